@@ -1,0 +1,83 @@
+#include "model/PaletteColor.h"
+
+#include <algorithm>
+#include <cmath>
+
+PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char blue)
+    : color(red, green, blue)
+    , remappedColor(color)
+{
+}
+
+PaletteColor::PaletteColor(QColor color)
+    : color(color)
+    , remappedColor(color)
+{
+}
+
+float PaletteColor::normalizeH(float hue)
+{
+    // Infinity would make the turn-by-turn wrap below loop forever.
+    if (!std::isfinite(hue))
+        return 0.0f;
+    // Taking whole turns off one at a time is exact for every float below 2^24, so doing them
+    // all at once in double gives the same bits without a loop whose length the input decides.
+    if (hue > 1.0f)
+        hue = static_cast<float>(double(hue) - std::ceil(double(hue) - 1.0));
+    // Adding turns is exact until the last one, which rounds once: so a tiny negative hue
+    // becomes exactly 1, as the one-at-a-time rule gives it.
+    if (hue < 0.0f)
+        hue = static_cast<float>(double(hue) + std::ceil(-double(hue)));
+    return hue;
+}
+
+float PaletteColor::normalizeS(float saturation)
+{
+    return std::max(0.0f, std::min(1.0f, saturation));
+}
+
+float PaletteColor::normalizeV(float value)
+{
+    return std::max(0.0f, std::min(1.0f, value));
+}
+
+QColor PaletteColor::colorFromHsv(float hue, float saturation, float value)
+{
+    // Hue 1 is a full turn, red again; older toolkits refuse it as out of range, and -1
+    // (achromatic) never reaches here because every caller wraps hues first.
+    if (!(hue >= 0.0f && hue < 1.0f))
+        hue = 0.0f;
+    return QColor::fromHsvF(hue, normalizeS(saturation), normalizeV(value), 1.0)
+        .convertTo(QColor::Rgb);
+}
+
+void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRemapParams& params)
+{
+    if (params.transparent) {
+        remappedColor = QColor(0, 0, 0, 0);
+        return;
+    }
+
+    const QColor own = color.toHsv();
+    const QColor key = centroid.toHsv();
+    const double h = own.hueF(), s = own.saturationF(), v = own.valueF();
+    const double hk = key.hueF(), sk = key.saturationF(), vk = key.valueF();
+
+    // The short way round the hue circle, so that members either side of red stay together.
+    float hueOffset = static_cast<float>(h - hk);
+    while (hueOffset < -0.5f)
+        hueOffset += 1.0f;
+    while (hueOffset > 0.5f)
+        hueOffset -= 1.0f;
+    hueOffset *= params.hueScale;
+
+    const float saturationOffset = static_cast<float>(double(params.saturationScale) * (s - sk));
+    const float valueOffset = static_cast<float>(double(params.valueScale) * (v - vk));
+
+    const float hue = normalizeH(static_cast<float>(hk + double(params.hueShift) + double(hueOffset)));
+    const float saturation = normalizeS(
+        static_cast<float>(sk + double(params.saturationShift) + double(saturationOffset)));
+    const float value = normalizeV(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
+
+    remappedColor = colorFromHsv(hue, saturation, value);
+}

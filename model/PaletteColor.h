@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/PaletteGroupRemapParams.h"
+
+#include <QColor>
+
+// One distinct color of the open images: `color` is the pixel color exactly as found, alpha
+// included, and never changes; `remappedColor` is what the group's recipe turns it into. Both are
+// QColor values as the toolkit gives them, so HSV readings are taken from the full 16-bit
+// components. Instances are shared between the palette, its groups and the selection, and their
+// identity is the object; lookups by color go through `color.rgba()`.
+class PaletteColor
+{
+public:
+    /// An opaque color from red, green and blue; the remapped color starts equal to it.
+    PaletteColor(unsigned char red, unsigned char green, unsigned char blue);
+    /// The given color, alpha included; the remapped color starts equal to it.
+    explicit PaletteColor(QColor color);
+
+    /// The original color.
+    QColor GetColor() const { return color; }
+    /// The color that the last recipe produced.
+    QColor GetRemappedColor() const { return remappedColor; }
+
+    /// Recomputes the remapped color from the original color, the group's original centroid
+    /// and the group's recipe. The result is opaque unless the recipe is transparent, in which
+    /// case it is transparent black.
+    void SetRemapParams(const QColor& centroid, const PaletteGroupRemapParams& params);
+
+    /// Wraps a hue into [0, 1] by whole turns. An input of exactly 1 stays 1; callers that make
+    /// colors go through colorFromHsv, which reads hue 1 as hue 0. A value that is not finite
+    /// (only hostile palette metadata produces one) gives 0.
+    static float normalizeH(float hue);
+    /// Clamps a saturation to [0, 1]; NaN gives 1.
+    static float normalizeS(float saturation);
+    /// Clamps a value to [0, 1]; NaN gives 1.
+    static float normalizeV(float value);
+
+    /// The opaque RGB color with the given hue, saturation and value, each expected in [0, 1]
+    /// (use the normalize functions). Hue 1 is the same hue as 0 and gives the same color.
+    static QColor colorFromHsv(float hue, float saturation, float value);
+
+private:
+    QColor color;
+    QColor remappedColor;
+};

@@ -1,0 +1,161 @@
+#include "model/PaletteGroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+constexpr double twoPi = 6.283185307179586476925286766559;
+}
+
+PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members)
+    : colors(std::move(members))
+{
+    colors.erase(std::remove(colors.begin(), colors.end(), nullptr), colors.end());
+    for (const auto& color : colors)
+        colorIndex[color->GetColor().rgba()] = color;
+    UpdateRemaps();
+}
+
+void PaletteGroup::AddColor(std::shared_ptr<PaletteColor> color)
+{
+    if (attachColor(color))
+        UpdateRemaps();
+}
+
+void PaletteGroup::RemoveColor(std::shared_ptr<PaletteColor> color)
+{
+    const auto found = std::find(colors.begin(), colors.end(), color);
+    if (color && found != colors.end()) {
+        if (colors.size() == 1)
+            throw std::runtime_error("Cannot remove the last color from a group!");
+        colorIndex.erase(color->GetColor().rgba());
+        colors.erase(found);
+    }
+    UpdateRemaps();
+}
+
+bool PaletteGroup::ContainsColor(const QColor& color) const
+{
+    return colorIndex.count(color.rgba()) != 0;
+}
+
+void PaletteGroup::SetRemapParams(PaletteGroupRemapParams params)
+{
+    remapParams = params;
+    UpdateRemaps();
+}
+
+void PaletteGroup::SetRemapParams(QColor keyColor)
+{
+    const QColor key = keyColor.toHsv();
+    const QColor centroid = originalCentroid.toHsv();
+
+    float hueShift = static_cast<float>(key.hueF() - centroid.hueF());
+    while (hueShift < -0.5f)
+        hueShift += 1.0f;
+    while (hueShift > 0.5f)
+        hueShift -= 1.0f;
+
+    remapParams.hueShift = hueShift;
+    remapParams.saturationShift = static_cast<float>(key.saturationF() - centroid.saturationF());
+    remapParams.valueShift = static_cast<float>(key.valueF() - centroid.valueF());
+    UpdateRemaps();
+}
+
+void PaletteGroup::UpdateRemaps()
+{
+    calculateCentroids();
+    updateRemaps();
+}
+
+void PaletteGroup::updateRemaps()
+{
+    for (const auto& color : colors)
+        color->SetRemapParams(originalCentroid, remapParams);
+}
+
+void PaletteGroup::calculateCentroids()
+{
+    if (colors.empty()) {
+        originalCentroid = PaletteColor::colorFromHsv(0.0f, 0.0f, 0.0f);
+    } else {
+        // Hue is an angle: averaging it as a plain number would put the mean of a red at 0.95
+        // and one at 0.05 in cyan, so the mean is taken on the unit circle.
+        double cosSum = 0.0, sinSum = 0.0, saturationSum = 0.0, valueSum = 0.0;
+        for (const auto& color : colors) {
+            const QColor hsv = color->GetColor().toHsv();
+            const double hue = hsv.hueF();
+            cosSum += std::cos(twoPi * hue);
+            sinSum += std::sin(twoPi * hue);
+            saturationSum += hsv.saturationF();
+            valueSum += hsv.valueF();
+        }
+        const double count = double(colors.size());
+        const float hue = PaletteColor::normalizeH(static_cast<float>(std::atan2(sinSum, cosSum) / twoPi));
+        const float saturation = PaletteColor::normalizeS(static_cast<float>(saturationSum / count));
+        const float value = PaletteColor::normalizeV(static_cast<float>(valueSum / count));
+        originalCentroid = PaletteColor::colorFromHsv(hue, saturation, value);
+    }
+
+    const QColor centroid = originalCentroid.toHsv();
+    remapCentroid = PaletteColor::colorFromHsv(
+        PaletteColor::normalizeH(static_cast<float>(centroid.hueF() + double(remapParams.hueShift))),
+        PaletteColor::normalizeS(static_cast<float>(centroid.saturationF() + double(remapParams.saturationShift))),
+        PaletteColor::normalizeV(static_cast<float>(centroid.valueF() + double(remapParams.valueShift))));
+}
+
+bool PaletteGroup::detachColor(const std::shared_ptr<PaletteColor>& color)
+{
+    if (!color)
+        return false;
+    const QRgb value = color->GetColor().rgba();
+    const auto indexed = colorIndex.find(value);
+    bool member = indexed != colorIndex.end() && indexed->second == color;
+    if (!member) {
+        // Only a group built from a list with repeated values gets here: the object may
+        // still be listed although its value's index entry names another object.
+        const auto listed = std::count(colors.begin(), colors.end(), color);
+        const auto it = detached.find(color.get());
+        member = listed > (it == detached.end() ? 0 : it->second);
+    }
+    if (!member)
+        return false;
+    colorIndex.erase(value);
+    ++detached[color.get()];
+    ++detachedCount;
+    return true;
+}
+
+void PaletteGroup::flushDetached()
+{
+    if (detachedCount == 0)
+        return;
+    // Dropping the first occurrences is what removing the objects one by one would do.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const auto it = detached.find(colors[i].get());
+        if (it != detached.end() && it->second > 0) {
+            --it->second;
+            continue;
+        }
+        if (kept != i)
+            colors[kept] = std::move(colors[i]);
+        ++kept;
+    }
+    colors.resize(kept);
+    detached.clear();
+    detachedCount = 0;
+}
+
+bool PaletteGroup::attachColor(const std::shared_ptr<PaletteColor>& color)
+{
+    if (!color)
+        return false;
+    const QRgb value = color->GetColor().rgba();
+    if (colorIndex.count(value) != 0)
+        return false;
+    colors.push_back(color);
+    colorIndex.emplace(value, color);
+    return true;
+}

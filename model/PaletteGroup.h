@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/PaletteColor.h"
+#include "model/PaletteGroupRemapParams.h"
+
+#include <QColor>
+#include <QRgb>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// A color group: its members in order (the order of the group in palette images and index
+// images), a membership index by ARGB value, the recolor recipe and two centroids. The original
+// centroid is the circular-hue average of the members and the group's key color; the remap
+// centroid is that average moved by the recipe's shifts. Every public change of membership or
+// recipe recomputes both centroids and every member's remapped color.
+class PaletteGroup
+{
+public:
+    /// A group of the given colors, in the given order (empty handles are skipped), with the
+    /// reset recipe; centroids and remapped colors are computed.
+    explicit PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> colors);
+
+    /// Appends the color unless a member already has its value; then recomputes.
+    void AddColor(std::shared_ptr<PaletteColor> color);
+    /// Removes this very object if it is a member, then recomputes (also when it was not one).
+    /// Throws std::runtime_error, changing nothing, if it is the only member.
+    void RemoveColor(std::shared_ptr<PaletteColor> color);
+    /// Whether a member has the color's ARGB value.
+    bool ContainsColor(const QColor& color) const;
+    /// The members, in group order.
+    std::vector<std::shared_ptr<PaletteColor>> GetAllColors() const { return colors; }
+    /// The number of members.
+    int GetColorCount() const { return static_cast<int>(colors.size()); }
+
+    /// The recipe, for editing in place; call UpdateRemaps() after changing it.
+    PaletteGroupRemapParams& GetRemapParams() { return remapParams; }
+    const PaletteGroupRemapParams& GetRemapParams() const { return remapParams; }
+    /// Replaces the whole recipe, then recomputes.
+    void SetRemapParams(PaletteGroupRemapParams params);
+    /// Sets the three shifts so that the remap centroid lands on the key color; scales and the
+    /// transparent switch are kept. Then recomputes.
+    void SetRemapParams(QColor keyColor);
+
+    /// Recomputes the centroids, then every member's remapped color.
+    void UpdateRemaps();
+    /// Recomputes every member's remapped color against the current original centroid only.
+    void updateRemaps();
+
+    /// The members' average color, opaque; black for an empty group.
+    QColor GetOriginalColorCentroid() const { return originalCentroid; }
+    /// The original centroid moved by the recipe's shifts.
+    QColor GetRemapColorCentroid() const { return remapCentroid; }
+
+private:
+    friend class Palette;
+
+    void calculateCentroids();
+
+    // Palette moves thousands of colors at once; these change membership without the
+    // recompute, which Palette then does once per group it touched. Between the first
+    // detachColor and flushDetached, `colors` still holds the detached entries.
+    bool detachColor(const std::shared_ptr<PaletteColor>& color);
+    void flushDetached();
+    int liveColorCount() const { return static_cast<int>(colors.size()) - detachedCount; }
+    bool attachColor(const std::shared_ptr<PaletteColor>& color);
+
+    std::vector<std::shared_ptr<PaletteColor>> colors;
+    std::map<QRgb, std::shared_ptr<PaletteColor>> colorIndex;
+    PaletteGroupRemapParams remapParams;
+    QColor originalCentroid;
+    QColor remapCentroid;
+
+    std::unordered_map<const PaletteColor*, int> detached;
+    int detachedCount = 0;
+};

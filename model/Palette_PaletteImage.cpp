@@ -1,0 +1,245 @@
+#include "model/Palette.h"
+
+#include "model/ArgbRowReader.h"
+#include "model/RgbLookup.h"
+
+#include <array>
+#include <climits>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// Separates the groups, pads the grid and stands for empty entries. No palette color is ever
+// written as this: original colors are visible, remapped ones opaque or transparent black.
+constexpr QRgb transparentWhite = 0x00ffffffu;
+
+constexpr int metadataFields = 6;
+
+QRgb pixelFromFloat(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return qRgba(int(bits & 0xff), int((bits >> 8) & 0xff), int((bits >> 16) & 0xff), int(bits >> 24));
+}
+
+float floatFromPixel(QRgb pixel)
+{
+    const quint32 bits = quint32(qRed(pixel)) | (quint32(qGreen(pixel)) << 8)
+        | (quint32(qBlue(pixel)) << 16) | (quint32(qAlpha(pixel)) << 24);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::array<float, metadataFields> metadataOf(const PaletteGroupRemapParams& params)
+{
+    return { params.hueShift, params.saturationShift, params.valueShift,
+        params.hueScale, params.saturationScale, params.valueScale };
+}
+
+// Pixel number k of an image is column k mod width of row k div width. The reader gives whole
+// rows; walking a run of pixel numbers keeps the current row so that it is read once.
+class PixelWalker
+{
+public:
+    explicit PixelWalker(const QImage& image)
+        : reader(image)
+        , width(image.width())
+    {
+    }
+
+    QRgb at(qint64 k)
+    {
+        const int y = int(k / width);
+        if (y != rowY) {
+            row = reader.row(y);
+            rowY = y;
+        }
+        return row[k % width];
+    }
+
+    QColor colorAt(qint64 k)
+    {
+        return reader.color(int(k % width), int(k / width), at(k));
+    }
+
+private:
+    ArgbRowReader reader;
+    const int width;
+    int rowY = -1;
+    const QRgb* row = nullptr;
+};
+
+struct Run
+{
+    qint64 begin;
+    qint64 end;
+    qint64 size() const { return end - begin; }
+};
+
+} // namespace
+
+std::unique_ptr<QImage> Palette::SaveToPaletteImage(bool useRemappedColors, bool includeMetadata,
+    bool autosize, int width, int height) const
+{
+    const std::vector<std::shared_ptr<PaletteColor>> list = includeMetadata ? getSpacedColorList() : colors;
+    const quint64 groupCount = includeMetadata ? groups.size() : 0;
+    const quint64 needed = quint64(list.size()) + metadataFields * groupCount;
+
+    quint64 imageWidth = 16;
+    quint64 imageHeight = 1;
+    if (autosize) {
+        while (imageWidth * imageHeight < needed)
+            imageHeight *= 2;
+    } else {
+        // A size of 0 (a missing preference) would make a null image that saves as nothing.
+        if (width <= 0 || height <= 0 || quint64(width) * quint64(height) < needed)
+            throw std::runtime_error("Cannot create palette! Fixed palette size is too small.");
+        imageWidth = quint64(width);
+        imageHeight = quint64(height);
+    }
+    if (imageHeight > quint64(INT_MAX))
+        throw std::runtime_error("Cannot create palette! The palette has too many colors.");
+
+    auto image = std::make_unique<QImage>(int(imageWidth), int(imageHeight), QImage::Format_ARGB32);
+    if (image->isNull())
+        throw std::runtime_error("Cannot create palette! The palette image is too large.");
+    image->fill(transparentWhite);
+
+    auto pixel = [&](quint64 k) -> QRgb& {
+        return reinterpret_cast<QRgb*>(image->scanLine(int(k / imageWidth)))[k % imageWidth];
+    };
+    for (quint64 k = 0; k < list.size(); ++k) {
+        if (const auto& color = list[k])
+            pixel(k) = (useRemappedColors ? color->GetRemappedColor() : color->GetColor()).rgba();
+    }
+    if (includeMetadata) {
+        const quint64 base = imageWidth * imageHeight - metadataFields * groupCount;
+        for (quint64 g = 0; g < groupCount; ++g) {
+            const auto fields = metadataOf(groups[g]->GetRemapParams());
+            for (quint64 j = 0; j < metadataFields; ++j)
+                pixel(base + metadataFields * g + j) = pixelFromFloat(fields[j]);
+        }
+    }
+    return image;
+}
+
+void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool replaceGroups, bool applyRecolor)
+{
+    // New colors with the old groups kept would leave groups holding colors the palette has
+    // dropped.
+    if (replaceColors && !replaceGroups)
+        throw std::runtime_error("Cannot replace the palette colors without replacing the groups!");
+
+    // Runs of pixels between transparent white ones; the last is the metadata.
+    std::vector<Run> runs;
+    {
+        ArgbRowReader reader(image);
+        const int width = image.width();
+        const int height = image.height();
+        qint64 runBegin = -1;
+        for (int y = 0; y < height; ++y) {
+            const QRgb* row = reader.row(y);
+            for (int x = 0; x < width; ++x) {
+                const qint64 k = qint64(y) * width + x;
+                if (row[x] == transparentWhite) {
+                    if (runBegin >= 0)
+                        runs.push_back({ runBegin, k });
+                    runBegin = -1;
+                } else if (runBegin < 0) {
+                    runBegin = k;
+                }
+            }
+        }
+        if (runBegin >= 0)
+            runs.push_back({ runBegin, qint64(width) * height });
+    }
+    if (runs.size() < 2)
+        throw std::runtime_error("Palette contained no groups!");
+    const std::size_t groupRuns = runs.size() - 1;
+    const Run metadata = runs.back();
+
+    PixelWalker pixels(image);
+    if (replaceColors) {
+        qint64 groupPixels = 0;
+        for (std::size_t j = 0; j < groupRuns; ++j)
+            groupPixels += runs[j].size();
+        RgbLookup seen { std::size_t(groupPixels) };
+        for (std::size_t j = 0; j < groupRuns; ++j)
+            for (qint64 k = runs[j].begin; k < runs[j].end; ++k)
+                if (!seen.insert(pixels.at(k), 0).second)
+                    throw std::runtime_error("Palette contains repeat colors! Original palettes may not "
+                                             "contain repeat colors. Is this a remap palette?");
+    }
+
+    const std::size_t n = replaceGroups ? groupRuns : groups.size();
+    if (metadata.size() % metadataFields != 0)
+        throw std::runtime_error("Invalid metadata size!");
+    if (std::size_t(metadata.size() / metadataFields) != n)
+        throw std::runtime_error("Metadata not present for every palette!");
+    // Only a damaged or foreign file gets here: its recipes would be matched with group runs
+    // that are not there.
+    if (groupRuns < n)
+        throw std::runtime_error("Palette contains fewer groups than its metadata describes!");
+
+    // Nothing has changed so far; from here on the image is known to fit.
+    if (replaceGroups)
+        groups.clear();
+    if (replaceColors) {
+        colors.clear();
+        colorIndex.clear();
+    }
+
+    if (replaceGroups) {
+        // A run whose colors no earlier run named takes nothing from the groups made so far,
+        // so its group can be appended directly instead of searched for its colors.
+        // A run may name one palette color twice (a recolor palette read as an original
+        // one); listing it twice in its group would write it twice into every later export.
+        RgbLookup named;
+        for (std::size_t j = 0; j < n; ++j) {
+            std::vector<std::shared_ptr<PaletteColor>> list;
+            list.reserve(std::size_t(runs[j].size()));
+            RgbLookup inRun { std::size_t(runs[j].size()) };
+            bool namedBefore = false;
+            for (qint64 k = runs[j].begin; k < runs[j].end; ++k) {
+                std::shared_ptr<PaletteColor> color = replaceColors
+                    ? addPaletteColor(pixels.colorAt(k))
+                    : GetPaletteColor(QColor::fromRgba(pixels.at(k)));
+                if (!color)
+                    continue;
+                const QRgb value = color->GetColor().rgba();
+                if (!inRun.insert(value, 0).second)
+                    continue;
+                namedBefore = namedBefore || named.contains(value);
+                list.push_back(std::move(color));
+            }
+            for (const auto& color : list)
+                named.insert(color->GetColor().rgba(), 0);
+            if (namedBefore)
+                CreateGroup(list);
+            else
+                groups.push_back(std::make_shared<PaletteGroup>(std::move(list)));
+        }
+    }
+
+    if (applyRecolor) {
+        for (std::size_t k = 0; k < n; ++k) {
+            PaletteGroupRemapParams params;
+            const qint64 base = metadata.begin + qint64(metadataFields * k);
+            params.hueShift = floatFromPixel(pixels.at(base + 0));
+            params.saturationShift = floatFromPixel(pixels.at(base + 1));
+            params.valueShift = floatFromPixel(pixels.at(base + 2));
+            params.hueScale = floatFromPixel(pixels.at(base + 3));
+            params.saturationScale = floatFromPixel(pixels.at(base + 4));
+            params.valueScale = floatFromPixel(pixels.at(base + 5));
+            params.transparent = qAlpha(pixels.at(runs[k].begin)) == 0;
+            // Runs repeating colors (a recolor palette read as groups) can merge groups away.
+            if (k < groups.size())
+                groups[k]->SetRemapParams(params);
+        }
+    }
+
+    removeEmptyGroups();
+    CreateOrphanGroup();
+}

@@ -1,0 +1,60 @@
+#include "model/RgbLookup.h"
+
+namespace {
+std::size_t slotCountFor(std::size_t keys)
+{
+    // At most half full keeps probe runs short.
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * keys)
+        slotCount *= 2;
+    return slotCount;
+}
+}
+
+RgbLookup::RgbLookup(std::size_t expectedCount)
+{
+    rehash(slotCountFor(expectedCount));
+}
+
+std::pair<quint32*, bool> RgbLookup::insert(QRgb key, quint32 initial)
+{
+    if (key == 0) {
+        const bool inserted = !hasZero;
+        if (inserted) {
+            hasZero = true;
+            zeroPayload = initial;
+            ++count;
+        }
+        return { &zeroPayload, inserted };
+    }
+    if (2 * (count + 1) > table.size())
+        rehash(table.size() * 2);
+    for (std::size_t i = slotOf(key);; i = (i + 1) & mask) {
+        Slot& slot = table[i];
+        if (slot.key == key)
+            return { &slot.payload, false };
+        if (slot.key == 0) {
+            slot = { key, initial };
+            ++count;
+            return { &slot.payload, true };
+        }
+    }
+}
+
+void RgbLookup::rehash(std::size_t slotCount)
+{
+    std::vector<Slot> old(slotCount, Slot { 0, 0 });
+    old.swap(table);
+    mask = slotCount - 1;
+    shift = 32;
+    for (std::size_t n = slotCount; n > 1; n /= 2)
+        --shift;
+    for (const Slot& slot : old) {
+        if (slot.key == 0)
+            continue;
+        std::size_t i = slotOf(slot.key);
+        while (table[i].key != 0)
+            i = (i + 1) & mask;
+        table[i] = slot;
+    }
+}
