@@ -1,0 +1,50 @@
+#include "app/TintwerkMain.h"
+#include "ui_TintwerkMain.h"
+
+#include "dialogs/AboutDialog.h"
+
+TintwerkMain::TintwerkMain(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TintwerkMain>())
+{
+    // Must precede building the form: on macOS it changes how the title bar is laid out.
+    setUnifiedTitleAndToolBarOnMac(true);
+    ui->setupUi(this);
+
+    ui->originalImageViewer->setTitle(tr("Original"));
+    ui->controlImageViewer->setTitle(tr("Group Key"));
+    ui->recolorImageViewer->setTitle(tr("Recolor"));
+
+    setUIEnabledState(false);
+}
+
+TintwerkMain::~TintwerkMain() = default;
+
+void TintwerkMain::setUIEnabledState(bool enabled)
+{
+    for (QAction* action : {ui->actionZoom_In, ui->actionZoom_Out, ui->actionZoom_Fit, ui->actionExport_All,
+                            ui->actionSelect_All, ui->actionSelect_None, ui->actionReset_Groups,
+                            ui->actionReset_Recolors, ui->actionSelect_Inverse, ui->actionExport_Index_Image,
+                            ui->actionOpen_Original_Palette, ui->actionExport_Recolor_Palette,
+                            ui->actionIsolate_Selected_Color, ui->actionExport_Original_Palette,
+                            ui->actionOpen_Palette_as_Recolor, ui->actionEdit_Selected_Color_Group,
+                            ui->actionExport_Recolored_Images, ui->actionAutomatic_Group_Generation,
+                            ui->actionAppend_Group_with_Selection}) {
+        action->setEnabled(enabled);
+    }
+
+    ui->resetPalette->setEnabled(enabled);
+    ui->singleGroupResetButton->setEnabled(enabled);
+    ui->actionReset_Selected_Recolor->setEnabled(enabled);
+
+    ui->topControlsWidget->setVisible(enabled);
+    ui->OpenImageToBeginBar->setVisible(!enabled);
+}
+
+void TintwerkMain::on_actionAbout_Tintwerk_triggered()
+{
+    // A fresh dialog per opening keeps no state between showings; it is deleted once the
+    // event loop regains control, after exec() has fully unwound.
+    auto* about = new AboutDialog(this);
+    about->exec();
+    about->deleteLater();
+}
