@@ -12,7 +12,9 @@ void Palette::takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& 
 
     const std::size_t groupCount = groups.size();
     std::vector<char> dropped(groupCount, 0);
-    std::vector<char> touched(groupCount, 0);
+    // When was each group last changed (0: never)?
+    std::vector<std::size_t> lastChange(groupCount, 0);
+    std::size_t changes = 0;
 
     // Asking every group about every listed color costs list x groups lookups; past the
     // palette's size it is cheaper to note once which group holds each value first. Groups
@@ -50,16 +52,22 @@ void Palette::takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& 
             continue;
         }
         group.detachColor(color);
-        touched[g] = 1;
+        lastChange[g] = ++changes;
     }
 
     // A dropped group may have lost colors before it lost its last one; whoever still holds
-    // it sees it recomputed as it was when it left the palette.
-    for (std::size_t g = 0; g < groupCount; ++g) {
-        if (touched[g]) {
-            groups[g]->flushDetached();
-            groups[g]->UpdateRemaps();
-        }
+    // it sees it recomputed as it was when it left the palette. Groups are recomputed in the
+    // order of their last change, as one-at-a-time moves would leave them: that order decides
+    // the remapped color of a color that two groups list (only lists with repeats make one).
+    std::vector<std::size_t> changed;
+    for (std::size_t g = 0; g < groupCount; ++g)
+        if (lastChange[g] != 0)
+            changed.push_back(g);
+    std::sort(changed.begin(), changed.end(),
+        [&](std::size_t a, std::size_t b) { return lastChange[a] < lastChange[b]; });
+    for (std::size_t g : changed) {
+        groups[g]->flushDetached();
+        groups[g]->UpdateRemaps();
     }
 
     std::size_t kept = 0;
