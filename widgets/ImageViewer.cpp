@@ -1,0 +1,259 @@
+#include "widgets/ImageViewer.h"
+
+#include "ui_ImageViewer.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int minZoomLevel = -8;
+constexpr int maxZoomLevel = 8;
+
+// One pulse tick; about 30 frames per second.
+constexpr int selectionTickMs = 32;
+// Phase advance per tick: a pulse period of pi / 0.1, about 31 ticks or one second.
+constexpr double selectionPhaseStep = 0.1;
+constexpr double twoPi = 6.283185307179586;
+
+float zoomFactorOf(int level)
+{
+    if (level > 0)
+        return float(level + 1);
+    if (level == 0)
+        return 1.0f;
+    return 1.0f / float(1 - level);
+}
+
+// Zoomed size of a pixmap; partial pixels are dropped.
+QSize zoomedSize(const QPixmap &pixmap, float factor)
+{
+    return QSize(int(float(pixmap.width()) * factor), int(float(pixmap.height()) * factor));
+}
+
+} // namespace
+
+ImageViewer::ImageViewer(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ImageViewer)
+{
+    ui->setupUi(this);
+
+    ui->baseImage->move(0, 0);
+    ui->overlayImage->move(0, 0);
+    // Presses and wheel turns over the overlay belong to the image beneath it.
+    ui->overlayImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    selectionTimer = new QTimer(this);
+    selectionTimer->setObjectName(QStringLiteral("selectionTimer"));
+    selectionTimer->setSingleShot(false);
+    selectionTimer->setInterval(selectionTickMs);
+
+    connect(ui->baseImage, &ClickableImage::imageClicked, this,
+            qOverload<QPointF>(&ImageViewer::imageClicked));
+    connect(ui->baseImage, &ClickableImage::imageWheelZoomed, this,
+            &ImageViewer::onImageWheelZoomed);
+    connect(selectionTimer, &QTimer::timeout, this, &ImageViewer::animateSelection);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &ImageViewer::onHScrollChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ImageViewer::onVScrollChanged);
+}
+
+ImageViewer::~ImageViewer() = default;
+
+void ImageViewer::SetImage(const QImage &image)
+{
+    imagePixmap = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+    refreshImageZoom();
+}
+
+void ImageViewer::ClearImage()
+{
+    imagePixmap.reset();
+    refreshImageZoom();
+}
+
+void ImageViewer::SetSelectionOverlay(const QImage &overlay)
+{
+    // A new selection starts its pulse from invisible so that the change is seen at once.
+    selectionPhase = 0.0f;
+    selectionTimer->start();
+    overlayPixmap = std::make_unique<QPixmap>(QPixmap::fromImage(overlay));
+    refreshImageZoom();
+}
+
+void ImageViewer::ClearSelectionOverlay()
+{
+    selectionTimer->stop();
+    overlayPixmap.reset();
+    refreshImageZoom();
+}
+
+void ImageViewer::ZoomIn()
+{
+    ZoomIn(viewCenter());
+}
+
+void ImageViewer::ZoomOut()
+{
+    ZoomOut(viewCenter());
+}
+
+void ImageViewer::Zoom1x()
+{
+    zoomTo(0, viewCenter());
+}
+
+void ImageViewer::ZoomIn(QPoint anchor)
+{
+    zoomTo(std::min(zoomLevel + 1, maxZoomLevel), anchor);
+}
+
+void ImageViewer::ZoomOut(QPoint anchor)
+{
+    zoomTo(std::max(zoomLevel - 1, minZoomLevel), anchor);
+}
+
+float ImageViewer::GetZoomFactor() const
+{
+    return zoomFactorOf(zoomLevel);
+}
+
+QString ImageViewer::title() const
+{
+    return ui->label->text();
+}
+
+void ImageViewer::setTitle(const QString &text)
+{
+    ui->label->setText(text);
+}
+
+QScrollBar *ImageViewer::horizontalScrollBar() const
+{
+    return ui->scrollArea->horizontalScrollBar();
+}
+
+QScrollBar *ImageViewer::verticalScrollBar() const
+{
+    return ui->scrollArea->verticalScrollBar();
+}
+
+void ImageViewer::EmitScrollEvent()
+{
+    if (scrollRestorePending)
+        return;
+    emit scrollChanged(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void ImageViewer::onScrollChanged(int hScroll, int vScroll)
+{
+    if (scrollRestorePending)
+        return;
+    horizontalScrollBar()->setValue(hScroll);
+    verticalScrollBar()->setValue(vScroll);
+}
+
+void ImageViewer::imageClicked(QPointF imageLocation)
+{
+    const double factor = GetZoomFactor();
+    const QPoint pixel(int(std::floor(imageLocation.x() / factor)),
+                       int(std::floor(imageLocation.y() / factor)));
+    emit imageClicked(pixel, this);
+}
+
+void ImageViewer::animateSelection()
+{
+    const double c = std::cos(selectionPhase);
+    ui->overlayImage->setOpacityF(float(1.0 - std::pow(c, 4)));
+
+    selectionPhase = float(double(selectionPhase) + selectionPhaseStep);
+    while (double(selectionPhase) > twoPi)
+        selectionPhase = float(double(selectionPhase) - twoPi);
+}
+
+void ImageViewer::applyRelativeScroll()
+{
+    const float factor = GetZoomFactor();
+    horizontalScrollBar()->setValue(int(relativeScroll.x() * factor - float(zoomAnchor.x())));
+    verticalScrollBar()->setValue(int(factor * relativeScroll.y() - float(zoomAnchor.y())));
+    // Cleared only now so that the two settings above are not reported as scrolling.
+    scrollRestorePending = false;
+}
+
+void ImageViewer::onHScrollChanged(int hScroll)
+{
+    if (scrollRestorePending)
+        return;
+    emit scrollChanged(hScroll, verticalScrollBar()->value());
+}
+
+void ImageViewer::onVScrollChanged(int vScroll)
+{
+    if (scrollRestorePending)
+        return;
+    emit scrollChanged(horizontalScrollBar()->value(), vScroll);
+}
+
+void ImageViewer::onImageWheelZoomed(QPointF position, int zoomDelta)
+{
+    const QPoint viewPosition(int(position.x() - horizontalScrollBar()->value()),
+                              int(position.y() - verticalScrollBar()->value()));
+    emit imageWheelZoomed(viewPosition, zoomDelta);
+}
+
+void ImageViewer::storeRelativeScroll(QPoint anchor)
+{
+    const float factor = GetZoomFactor();
+    zoomAnchor = anchor;
+    relativeScroll = QVector2D(float(horizontalScrollBar()->value() + anchor.x()) / factor,
+                               float(verticalScrollBar()->value() + anchor.y()) / factor);
+    scrollRestorePending = true;
+}
+
+void ImageViewer::refreshImageZoom()
+{
+    const float factor = GetZoomFactor();
+
+    if (imagePixmap) {
+        const QSize size = zoomedSize(*imagePixmap, factor);
+        ui->baseImage->show();
+        ui->baseImage->setPixmap(*imagePixmap);
+        ui->baseImage->setScaledContents(true);
+        ui->baseImage->setFixedSize(size);
+        ui->scrollAreaWidgetContents->setFixedSize(size);
+    } else {
+        ui->baseImage->hide();
+    }
+
+    if (overlayPixmap) {
+        ui->overlayImage->show();
+        ui->overlayImage->setPixmap(*overlayPixmap);
+        ui->overlayImage->setScaledContents(true);
+        ui->overlayImage->setFixedSize(zoomedSize(*overlayPixmap, factor));
+    } else {
+        ui->overlayImage->hide();
+    }
+}
+
+QPoint ImageViewer::viewCenter() const
+{
+    return QPoint(int(0.5f * float(ui->scrollArea->width())),
+                  int(0.5f * float(ui->scrollArea->height())));
+}
+
+void ImageViewer::zoomTo(int level, QPoint anchor)
+{
+    storeRelativeScroll(anchor);
+    zoomLevel = level;
+    refreshImageZoom();
+    // The scroll bars take the new content size into account only once the event loop has
+    // run, so the position is restored afterwards.
+    QTimer::singleShot(0, this, &ImageViewer::applyRelativeScroll);
+}
