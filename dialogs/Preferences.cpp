@@ -1,0 +1,112 @@
+#include "dialogs/Preferences.h"
+
+#include "ui_Preferences.h"
+
+#include <QDialogButtonBox>
+#include <QSettings>
+
+namespace {
+
+const QString AutosizeKey = QStringLiteral("PaletteExportAutosize");
+const QString HeightKey = QStringLiteral("PaletteExportHeight");
+const QString WidthKey = QStringLiteral("PaletteExportWidth");
+const QString IncludeMetadataKey = QStringLiteral("PaletteExportIncludeMetadata");
+
+} // namespace
+
+Preferences::Preferences(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Preferences>())
+{
+    // setupUi ends by connecting the on_<object>_<signal> slots by name, so they must not be
+    // connected again here: a second connectSlotsByName would run Apply() twice per OK. The
+    // button box is then tied to accept() and reject() behind them, which means OK stores the
+    // controls before the dialog closes and reports itself accepted; both are done before
+    // exec() returns to the caller.
+    ui->setupUi(this);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // Named explicitly rather than taken from the application, so the preferences stay where
+    // they are whatever organisation name the application object carries.
+    settings = new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marrowfenworks"),
+                             QStringLiteral("Tintwerk"), this);
+    settings->sync();
+    WriteDefaults();
+    Revert();
+}
+
+Preferences::~Preferences()
+{
+    settings->sync();
+}
+
+bool Preferences::PaletteExportAutosize() const
+{
+    return settings->value(AutosizeKey).toBool();
+}
+
+int Preferences::PaletteExportHeight() const
+{
+    return settings->value(HeightKey).toInt();
+}
+
+int Preferences::PaletteExportWidth() const
+{
+    return settings->value(WidthKey).toInt();
+}
+
+bool Preferences::PaletteExportIncludeMetadata() const
+{
+    return settings->value(IncludeMetadataKey).toBool();
+}
+
+void Preferences::WriteDefaults()
+{
+    setDefault(AutosizeKey, true);
+    setDefault(HeightKey, 16);
+    setDefault(WidthKey, 16);
+    setDefault(IncludeMetadataKey, true);
+}
+
+void Preferences::setDefault(const QString& key, const QVariant& value)
+{
+    if (!settings->contains(key)) {
+        settings->setValue(key, value);
+    }
+}
+
+void Preferences::Apply()
+{
+    // The sizes are stored even while "Auto" is chosen, so switching back to "Fixed Size"
+    // later finds the last size the user typed.
+    settings->setValue(AutosizeKey, ui->paletteAutoSize->isChecked());
+    settings->setValue(HeightKey, ui->paletteHeight->value());
+    settings->setValue(WidthKey, ui->paletteWidth->value());
+    settings->setValue(IncludeMetadataKey, ui->includeMetadata->isChecked());
+}
+
+void Preferences::Revert()
+{
+    // Checking one radio button unchecks the other, and the toggle of "Fixed Size" enables or
+    // disables the size controls to match.
+    if (PaletteExportAutosize()) {
+        ui->paletteAutoSize->setChecked(true);
+    } else {
+        ui->paletteFixedSize->setChecked(true);
+    }
+    ui->paletteHeight->setValue(PaletteExportHeight());
+    ui->paletteWidth->setValue(PaletteExportWidth());
+    ui->includeMetadata->setChecked(PaletteExportIncludeMetadata());
+}
+
+void Preferences::on_buttonBox_accepted()
+{
+    Apply();
+}
+
+void Preferences::on_paletteFixedSize_toggled(bool checked)
+{
+    ui->paletteWidth->setEnabled(checked);
+    ui->paletteHeight->setEnabled(checked);
+    ui->widthLabel->setEnabled(checked);
+    ui->heightLabel->setEnabled(checked);
+}

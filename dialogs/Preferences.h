@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSettings;
+
+namespace Ui {
+class Preferences;
+}
+
+// The export preferences: how palette images are sized and whether they carry metadata.
+// The values live in the platform's settings store, so they survive between runs, and the
+// dialog doubles as their accessor: the exporters ask it at the moment they run, which means
+// a change made here counts for the very next export.
+//
+// The main window keeps one instance, calls Revert() before each opening and runs it with
+// exec(). OK stores the controls; Cancel, Escape or closing the window stores nothing.
+class Preferences : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Builds the form, opens the store for "Marrowfenworks" / "Tintwerk" in the native
+    // format, writes defaults for any preference the store lacks and shows the stored values.
+    explicit Preferences(QWidget* parent = nullptr);
+    // Synchronizes the store with the platform once more before the dialog goes.
+    ~Preferences() override;
+
+    // Whether palette images are sized automatically; false when the key is missing.
+    bool PaletteExportAutosize() const;
+    // Fixed palette image height in pixels; 0 when the key is missing.
+    int PaletteExportHeight() const;
+    // Fixed palette image width in pixels; 0 when the key is missing.
+    int PaletteExportWidth() const;
+    // Whether palette images carry metadata rows; false when the key is missing.
+    bool PaletteExportIncludeMetadata() const;
+
+    // Stores the default of every preference the store does not hold yet
+    // (autosize on, 16 by 16, metadata on); stored values are left alone.
+    void WriteDefaults();
+    // Stores the current state of the controls.
+    void Apply();
+    // Sets the controls from the store, discarding edits that were never applied.
+    void Revert();
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_paletteFixedSize_toggled(bool checked);
+
+private:
+    // Stores `value` under `key` unless the store already holds `key`.
+    void setDefault(const QString& key, const QVariant& value);
+
+    std::unique_ptr<Ui::Preferences> ui;
+    QSettings* settings = nullptr; // owned by the dialog as its QObject parent
+};
