@@ -1,10 +1,14 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "app/Prompter.h"
 #include "dialogs/AboutDialog.h"
+#include "model/Palette.h"
+#include "widgets/ImageViewer.h"
+#include "widgets/PaletteGroupView.h"
 
 TintwerkMain::TintwerkMain(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TintwerkMain>())
+    : QMainWindow(parent), ui(std::make_unique<Ui::TintwerkMain>()), prompter(std::make_unique<Prompter>())
 {
     // Must precede building the form: on macOS it changes how the title bar is laid out.
     setUnifiedTitleAndToolBarOnMac(true);
@@ -14,10 +18,30 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     ui->controlImageViewer->setTitle(tr("Group Key"));
     ui->recolorImageViewer->setTitle(tr("Recolor"));
 
+    palette = std::make_unique<Palette>();
+    // The window is not on screen yet, so visibility cannot decide which views to tie together.
+    linkScrolling(true);
+    for (ImageViewer* viewer : viewers()) {
+        connect(viewer, &ImageViewer::imageWheelZoomed, this, &TintwerkMain::imageWheelZoomed);
+        connect(viewer, qOverload<QPoint, ImageViewer*>(&ImageViewer::imageClicked), this,
+                &TintwerkMain::imageClicked);
+    }
+
+    setAcceptDrops(true);
+
     setUIEnabledState(false);
+    originalUpdatePending = false;
+    controlUpdatePending = false;
+    recolorUpdatePending = false;
+    overlayUpdatePending = false;
 }
 
 TintwerkMain::~TintwerkMain() = default;
+
+void TintwerkMain::setPrompter(std::unique_ptr<Prompter> newPrompter)
+{
+    prompter = std::move(newPrompter);
+}
 
 void TintwerkMain::setUIEnabledState(bool enabled)
 {
@@ -38,6 +62,11 @@ void TintwerkMain::setUIEnabledState(bool enabled)
 
     ui->topControlsWidget->setVisible(enabled);
     ui->OpenImageToBeginBar->setVisible(!enabled);
+}
+
+std::vector<ImageViewer*> TintwerkMain::viewers() const
+{
+    return {ui->originalImageViewer, ui->controlImageViewer, ui->recolorImageViewer};
 }
 
 void TintwerkMain::on_actionAbout_Tintwerk_triggered()

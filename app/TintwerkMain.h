@@ -1,8 +1,24 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMetaObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
 
+#include <map>
 #include <memory>
+#include <vector>
+
+class ImageViewer;
+class Palette;
+class PaletteColor;
+class PaletteGroup;
+class PaletteGroupView;
+class Prompter;
+class QAction;
+class QActionGroup;
+class QImage;
 
 namespace Ui {
 class TintwerkMain;
@@ -12,7 +28,10 @@ class TintwerkMain;
 /// group strip, the recolor editor and every menu command.
 ///
 /// The window owns all application state. Widgets never change the model themselves; they report
-/// through signals, and the window's slots change the model and then request refreshes.
+/// through signals, and the window's slots change the model and then request refreshes, which
+/// run deferred and merged (see updateOriginalDisplay()).
+///
+/// Its operations are split over several source files, named for what they do.
 class TintwerkMain : public QMainWindow
 {
     Q_OBJECT
@@ -21,14 +40,114 @@ public:
     explicit TintwerkMain(QWidget* parent = nullptr);
     ~TintwerkMain() override;
 
+    /// Replaces the object through which the window asks the user for files and answers.
+    /// Tests install one that answers from a script.
+    void setPrompter(std::unique_ptr<Prompter> prompter);
+
     /// Switches between the welcome face (false: nothing open, the welcome panel shown and nearly
     /// every command disabled) and the working face (true: the three views shown, every command
     /// enabled).
     void setUIEnabledState(bool enabled);
 
+    /// Opens the given color images as a new working set, replacing the open one, exactly as
+    /// "Open Color Images..." does with the files chosen in its dialog.
+    void openColorImages(const QStringList& fileNames);
+
+    /// How many times each refresh has actually recomputed its picture; lets tests see that
+    /// requests merge.
+    struct RefreshCounts
+    {
+        int original = 0;
+        int control = 0;
+        int recolor = 0;
+        int overlay = 0;
+    };
+    RefreshCounts refreshCounts() const { return refreshes; }
+
+    /// Read-only views of the window's state, for inspection.
+    const Palette& currentPalette() const { return *palette; }
+    const std::vector<std::shared_ptr<PaletteColor>>& currentSelection() const { return selectedColors; }
+    std::shared_ptr<PaletteGroup> editedGroup() const { return selectedGroup; }
+    const QString& shownFileName() const { return selectedFileName; }
+    const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupViews; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private slots:
+    // Opening color images and switching between them.
+    void on_actionOpen_Color_Image_triggered();
+    void on_changedSelectedFile(QAction* action);
+
+    // The display pipeline.
+    void updateOriginalDisplay();
+    void updateControlDisplay();
+    void updateRecolorDisplay();
+    void updateSelectedColorOverlay();
+    void updateOriginalDisplayInternal();
+    void updateControlDisplayInternal();
+    void updateRecolorDisplayInternal();
+    void updateSelectedColorOverlayInternal();
+    void imageWheelZoomed(QPoint viewportLocation, int delta);
+    void on_actionZoom_In_triggered();
+    void on_actionZoom_Out_triggered();
+    void on_actionZoom_Fit_triggered();
+    void on_actionShow_Original_Color_toggled(bool checked);
+    void on_actionShow_Control_Map_toggled(bool checked);
+    void on_actionShow_Remapped_Color_toggled(bool checked);
+
+    // Selection and group editing.
+    void imageClicked(QPoint point, ImageViewer* source);
+    void changeSelectedGroup(PaletteGroupView* view);
+    void changeSelectedGroup(std::shared_ptr<PaletteGroup> group);
+    void on_actionSelect_All_triggered();
+    void on_actionSelect_Inverse_triggered();
+    void on_actionSelect_None_triggered();
+    void on_actionIsolate_Selected_Color_triggered();
+    void on_actionEdit_Selected_Color_Group_triggered();
+    void on_actionAppend_Group_with_Selection_triggered();
+    void on_actionReset_Recolors_triggered();
+    void on_actionReset_Groups_triggered();
+
     void on_actionAbout_Tintwerk_triggered();
 
 private:
+    // Display pipeline.
+    void linkScrolling(bool linkAll);
+    std::shared_ptr<QImage> getSelectedImage() const;
+    void requestRefresh(bool& pending, int delayMs, void (TintwerkMain::*refresh)());
+    void showToggled(ImageViewer* viewer, bool checked, ImageViewer* firstOther, ImageViewer* secondOther);
+    std::vector<ImageViewer*> viewers() const;
+
+    // Opening.
+    void populateImageMenu(const QStringList& fileNames);
+    bool confirmOpenAnyway(const QString& text, const QString& informativeText);
+    void reportUnreadableImages(const QStringList& problems);
+
+    // Selection and group editing.
+    void changeSelectedColors(std::shared_ptr<PaletteColor> color, bool additive);
+    void changeSelectedColors(const std::vector<std::shared_ptr<PaletteColor>>& colors, bool additive);
+    void toggleSelected(const std::shared_ptr<PaletteColor>& color);
+    void clearRecolors();
+    bool confirmReset(const QString& informativeText);
+    void constructSwatches();
+    void clearSwatches();
+
     std::unique_ptr<Ui::TintwerkMain> ui;
+    bool originalUpdatePending = false;
+    bool controlUpdatePending = false;
+    bool recolorUpdatePending = false;
+    bool overlayUpdatePending = false;
+    std::vector<QMetaObject::Connection> scrollLinks;
+    QActionGroup* imageActionGroup = nullptr;
+    std::unique_ptr<Palette> palette;
+    std::vector<std::shared_ptr<PaletteColor>> selectedColors;
+    std::shared_ptr<PaletteGroup> selectedGroup;
+    QString selectedFileName;
+    std::map<QString, std::shared_ptr<QImage>> colorImages;
+    std::vector<PaletteGroupView*> groupViews;
+
+    std::unique_ptr<Prompter> prompter;
+    RefreshCounts refreshes;
 };

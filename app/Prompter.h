@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+/// A message box as the window asks it: a short text, an informative text, the buttons to offer
+/// and the one that Enter picks.
+struct PromptMessage
+{
+    QString text;
+    QString informativeText;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+/// Every question the window puts to the user through a modal platform dialog goes through here,
+/// so that a test can answer in place of a person. This default implementation shows the real
+/// dialogs; tests derive from it and script the answers.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    /// The files chosen in the platform's multi-selection open dialog, or an empty list.
+    virtual QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                                         const QString& filter);
+    /// The file chosen in the platform's open dialog, or a null string.
+    virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                    const QString& filter);
+    /// The file name chosen in the platform's save dialog, or a null string.
+    virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                    const QString& filter);
+    /// The folder chosen in the platform's folder dialog, or a null string.
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory);
+
+    /// Shows a parentless, untitled, modal message box and returns the button that closed it.
+    virtual QMessageBox::StandardButton showMessage(const PromptMessage& message);
+};

@@ -1,0 +1,178 @@
+// The display pipeline: deferred, merged refreshes of the three views and the selection
+// overlay, shared zoom, linked scrolling and the Show toggles.
+
+#include "app/TintwerkMain.h"
+#include "ui_TintwerkMain.h"
+
+#include "model/Palette.h"
+#include "widgets/ImageViewer.h"
+
+#include <QTimer>
+
+namespace {
+
+// Long enough to fold the stream of requests from a dragged slider into one recomputation per
+// frame, short enough that the views never visibly lag.
+constexpr int viewRefreshDelayMs = 16;
+// A click is answered in the next turn of the event loop.
+constexpr int overlayRefreshDelayMs = 0;
+
+} // namespace
+
+void TintwerkMain::requestRefresh(bool& pending, int delayMs, void (TintwerkMain::*refresh)())
+{
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(delayMs, this, refresh);
+}
+
+void TintwerkMain::updateOriginalDisplay()
+{
+    requestRefresh(originalUpdatePending, viewRefreshDelayMs, &TintwerkMain::updateOriginalDisplayInternal);
+}
+
+void TintwerkMain::updateControlDisplay()
+{
+    requestRefresh(controlUpdatePending, viewRefreshDelayMs, &TintwerkMain::updateControlDisplayInternal);
+}
+
+void TintwerkMain::updateRecolorDisplay()
+{
+    requestRefresh(recolorUpdatePending, viewRefreshDelayMs, &TintwerkMain::updateRecolorDisplayInternal);
+}
+
+void TintwerkMain::updateSelectedColorOverlay()
+{
+    requestRefresh(overlayUpdatePending, overlayRefreshDelayMs,
+                   &TintwerkMain::updateSelectedColorOverlayInternal);
+}
+
+std::shared_ptr<QImage> TintwerkMain::getSelectedImage() const
+{
+    const auto found = colorImages.find(selectedFileName);
+    return found == colorImages.end() ? nullptr : found->second;
+}
+
+void TintwerkMain::updateOriginalDisplayInternal()
+{
+    if (const auto image = getSelectedImage())
+        ui->originalImageViewer->SetImage(*image);
+    else
+        ui->originalImageViewer->ClearImage();
+    ++refreshes.original;
+    originalUpdatePending = false;
+}
+
+void TintwerkMain::updateControlDisplayInternal()
+{
+    if (const auto image = getSelectedImage())
+        ui->controlImageViewer->SetImage(*palette->CreateControlImage(*image));
+    else
+        ui->controlImageViewer->ClearImage();
+    ++refreshes.control;
+    controlUpdatePending = false;
+}
+
+void TintwerkMain::updateRecolorDisplayInternal()
+{
+    if (const auto image = getSelectedImage())
+        ui->recolorImageViewer->SetImage(*palette->RecolorImage(*image));
+    else
+        ui->recolorImageViewer->ClearImage();
+    ++refreshes.recolor;
+    recolorUpdatePending = false;
+}
+
+void TintwerkMain::updateSelectedColorOverlayInternal()
+{
+    const auto image = getSelectedImage();
+    if (image && !selectedColors.empty()) {
+        const auto overlay = palette->CreateSelectionOverlay(*image, selectedColors);
+        for (ImageViewer* viewer : viewers())
+            viewer->SetSelectionOverlay(*overlay);
+    } else {
+        for (ImageViewer* viewer : viewers())
+            viewer->ClearSelectionOverlay();
+    }
+    ++refreshes.overlay;
+    overlayUpdatePending = false;
+}
+
+void TintwerkMain::imageWheelZoomed(QPoint viewportLocation, int delta)
+{
+    if (delta == 0)
+        return;
+    for (ImageViewer* viewer : viewers()) {
+        if (delta < 0)
+            viewer->ZoomIn(viewportLocation);
+        else
+            viewer->ZoomOut(viewportLocation);
+    }
+}
+
+void TintwerkMain::on_actionZoom_In_triggered()
+{
+    for (ImageViewer* viewer : viewers())
+        viewer->ZoomIn();
+}
+
+void TintwerkMain::on_actionZoom_Out_triggered()
+{
+    for (ImageViewer* viewer : viewers())
+        viewer->ZoomOut();
+}
+
+void TintwerkMain::on_actionZoom_Fit_triggered()
+{
+    for (ImageViewer* viewer : viewers())
+        viewer->Zoom1x();
+}
+
+void TintwerkMain::linkScrolling(bool linkAll)
+{
+    for (const QMetaObject::Connection& link : scrollLinks)
+        disconnect(link);
+    scrollLinks.clear();
+
+    const std::pair<ImageViewer*, ImageViewer*> pairs[] = {
+        {ui->originalImageViewer, ui->controlImageViewer},
+        {ui->originalImageViewer, ui->recolorImageViewer},
+        {ui->controlImageViewer, ui->recolorImageViewer},
+    };
+    for (const auto& [first, second] : pairs) {
+        if (!linkAll && !(first->isVisible() && second->isVisible()))
+            continue;
+        scrollLinks.push_back(connect(first, &ImageViewer::scrollChanged, second, &ImageViewer::onScrollChanged));
+        scrollLinks.push_back(connect(second, &ImageViewer::scrollChanged, first, &ImageViewer::onScrollChanged));
+    }
+}
+
+void TintwerkMain::showToggled(ImageViewer* viewer, bool checked, ImageViewer* firstOther,
+                               ImageViewer* secondOther)
+{
+    viewer->setVisible(checked);
+    linkScrolling(false);
+    if (!checked)
+        return;
+    // The view that reappears takes the scroll position of one still on screen.
+    if (firstOther->isVisible())
+        firstOther->EmitScrollEvent();
+    else if (secondOther->isVisible())
+        secondOther->EmitScrollEvent();
+}
+
+void TintwerkMain::on_actionShow_Original_Color_toggled(bool checked)
+{
+    showToggled(ui->originalImageViewer, checked, ui->controlImageViewer, ui->recolorImageViewer);
+}
+
+void TintwerkMain::on_actionShow_Control_Map_toggled(bool checked)
+{
+    showToggled(ui->controlImageViewer, checked, ui->originalImageViewer, ui->recolorImageViewer);
+}
+
+void TintwerkMain::on_actionShow_Remapped_Color_toggled(bool checked)
+{
+    showToggled(ui->recolorImageViewer, checked, ui->originalImageViewer, ui->controlImageViewer);
+}

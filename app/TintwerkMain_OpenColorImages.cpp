@@ -1,0 +1,185 @@
+// Opening color images as a new working set, the Images menu and switching between images.
+
+#include "app/TintwerkMain.h"
+#include "ui_TintwerkMain.h"
+
+#include "app/Prompter.h"
+#include "model/Palette.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// 4096 x 4096 pixels at 4 bytes each: the largest image the tool is comfortable with.
+constexpr qint64 largestComfortableImageBytes = 67108864;
+constexpr int mostComfortableColorCount = 10000;
+
+// The bytes the image will take once decoded, read from its header alone, so that a small file
+// declaring an enormous image can be refused before it costs minutes and gigabytes. Zero when
+// the header cannot be read; decoding then fails and yields a null image.
+qint64 decodedSizeInBytes(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return 0;
+    const QImage::Format format = reader.imageFormat();
+    const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    // Scan lines are padded to 32 bits, as QImage lays them out.
+    const qint64 bytesPerLine = ((qint64(size.width()) * depth + 31) / 32) * 4;
+    return bytesPerLine * size.height();
+}
+
+QStringList localPngFiles(const QMimeData* mime)
+{
+    QStringList files;
+    if (!mime || !mime->hasUrls())
+        return files;
+    for (const QUrl& url : mime->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty() || !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            return {};
+        files << path;
+    }
+    return files;
+}
+
+} // namespace
+
+void TintwerkMain::on_actionOpen_Color_Image_triggered()
+{
+    const QStringList fileNames =
+        prompter->getOpenFileNames(this, tr("Open Color Images"), QString(), tr("Image Files (*.png)"));
+    if (fileNames.isEmpty())
+        return;
+    openColorImages(fileNames);
+}
+
+void TintwerkMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!localPngFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TintwerkMain::dropEvent(QDropEvent* event)
+{
+    const QStringList fileNames = localPngFiles(event->mimeData());
+    if (fileNames.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openColorImages(fileNames);
+}
+
+bool TintwerkMain::confirmOpenAnyway(const QString& text, const QString& informativeText)
+{
+    PromptMessage message;
+    message.text = text;
+    message.informativeText = informativeText;
+    message.buttons = QMessageBox::Open | QMessageBox::Abort;
+    message.defaultButton = QMessageBox::Abort;
+    return prompter->showMessage(message) != QMessageBox::Abort;
+}
+
+void TintwerkMain::reportUnreadableImages(const QStringList& problems)
+{
+    PromptMessage message;
+    message.text = tr("Some images could not be read.");
+    message.informativeText = problems.join(QLatin1Char('\n'));
+    message.buttons = QMessageBox::Ok;
+    prompter->showMessage(message);
+}
+
+void TintwerkMain::openColorImages(const QStringList& chosenFileNames)
+{
+    QStringList fileNames = chosenFileNames;
+    colorImages.clear();
+    *palette = Palette();
+
+    bool sizeWarningAccepted = false;
+    bool colorWarningAccepted = false;
+    bool aborted = false;
+    QStringList unreadable;
+
+    for (const QString& fileName : fileNames) {
+        QImageReader reader(fileName);
+        if (!sizeWarningAccepted && decodedSizeInBytes(reader) > largestComfortableImageBytes) {
+            if (!confirmOpenAnyway(tr("Image Dimension Warning!"),
+                                   tr("You are loading a very large image. The maximum reccomended image "
+                                      "dimensions for Tintwerk are 4096x4096. If you open this image, you may "
+                                      "experience very poor performance and crashes."))) {
+                aborted = true;
+                break;
+            }
+            sizeWarningAccepted = true;
+        }
+
+        auto image = std::make_shared<QImage>(reader.read());
+        if (image->isNull()) {
+            unreadable << tr("%1: %2").arg(QDir::toNativeSeparators(fileName), reader.errorString());
+        }
+        colorImages[fileName] = image;
+        palette->AddImageColors(*image);
+
+        if (!colorWarningAccepted && palette->GetPaletteColorCount() > mostComfortableColorCount) {
+            if (!confirmOpenAnyway(tr("Color Palette Warning!"),
+                                   tr("You have loaded an image containing over 10000 unique colors. Tintwerk "
+                                      "works best on limited color sprite artwork. You may experience poor "
+                                      "performance if you open this image."))) {
+                aborted = true;
+                break;
+            }
+            colorWarningAccepted = true;
+        }
+    }
+
+    if (aborted) {
+        colorImages.clear();
+        *palette = Palette();
+        fileNames.clear();
+        unreadable.clear();
+    }
+
+    selectedFileName = fileNames.isEmpty() ? QString() : fileNames.first();
+    populateImageMenu(fileNames);
+    palette->Reset();
+    constructSwatches();
+    updateOriginalDisplay();
+    updateControlDisplay();
+    updateRecolorDisplay();
+    setUIEnabledState(!fileNames.isEmpty());
+
+    if (!unreadable.isEmpty())
+        reportUnreadableImages(unreadable);
+}
+
+void TintwerkMain::populateImageMenu(const QStringList& fileNames)
+{
+    ui->menuImages->clear();
+    delete imageActionGroup;
+
+    imageActionGroup = new QActionGroup(this);
+    imageActionGroup->setExclusive(true);
+    connect(imageActionGroup, &QActionGroup::triggered, this, &TintwerkMain::on_changedSelectedFile);
+
+    for (const QString& fileName : fileNames) {
+        // The entry's text is the key of the image it shows, so it must stay the name as given.
+        auto* action = new QAction(fileName, imageActionGroup);
+        action->setCheckable(true);
+        ui->menuImages->addAction(action);
+    }
+}
+
+void TintwerkMain::on_changedSelectedFile(QAction* action)
+{
+    selectedFileName = action->text();
+    updateOriginalDisplay();
+    updateControlDisplay();
+    updateRecolorDisplay();
+    updateSelectedColorOverlay();
+}
