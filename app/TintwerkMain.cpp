@@ -27,6 +27,8 @@ TintwerkMain::TintwerkMain(QWidget* parent)
                 &TintwerkMain::imageClicked);
     }
 
+    setUpRecolorEditor();
+
     setAcceptDrops(true);
 
     setUIEnabledState(false);

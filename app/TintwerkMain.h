@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "model/PaletteGroupRemapParams.h"
+
+class ClickableSwatch;
 class ImageViewer;
 class Palette;
 class PaletteColor;
@@ -18,6 +21,8 @@ class PaletteGroupView;
 class Prompter;
 class QAction;
 class QActionGroup;
+class QColor;
+class QColorDialog;
 class QImage;
 
 namespace Ui {
@@ -110,6 +115,23 @@ private slots:
     void on_actionReset_Recolors_triggered();
     void on_actionReset_Groups_triggered();
 
+    // Recolor editing.
+    void swatchClicked(ClickableSwatch* swatch);
+    void on_newColorPreview(const QColor& color);
+    void on_newColorConfirmed(const QColor& color);
+    void on_newColorRejected();
+    void onHueSlider_valueChanged(float value);
+    void onSaturationSlider_valueChanged(float value);
+    void onValueSlider_valueChanged(float value);
+    void onHueCompressionSlider_valueChanged(float value);
+    void onSaturationCompressionSlider_valueChanged(float value);
+    void onValueCompressionSlider_valueChanged(float value);
+    void on_opaqueCheckbox_toggled(bool checked);
+    void on_resetPalette_clicked();
+    void on_singleGroupResetButton_clicked();
+    void on_actionReset_Selected_Recolor_triggered();
+    void on_actionShow_Range_Buttons_toggled(bool checked);
+
     void on_actionAbout_Tintwerk_triggered();
 
 private:
@@ -134,11 +156,22 @@ private:
     void constructSwatches();
     void clearSwatches();
 
+    // Recolor editing.
+    void setUpRecolorEditor();
+    void updateEditorSwatchColors();
+    void updateEditorSliders();
+    void showPicker();
+    void editSelectedRecipe(void (*edit)(PaletteGroupRemapParams&, float), float value);
+    void selectedRecipeReplaced();
+    void resetSelectedRecolor();
+
     std::unique_ptr<Ui::TintwerkMain> ui;
     bool originalUpdatePending = false;
     bool controlUpdatePending = false;
     bool recolorUpdatePending = false;
     bool overlayUpdatePending = false;
+    QColorDialog* colorPicker = nullptr;
+    PaletteGroupRemapParams pickerRestoreParams;
     std::vector<QMetaObject::Connection> scrollLinks;
     QActionGroup* imageActionGroup = nullptr;
     std::unique_ptr<Palette> palette;

@@ -91,6 +91,8 @@ void TintwerkMain::changeSelectedGroup(PaletteGroupView* view)
     ui->RecolorControlGroup->setEnabled(view != nullptr);
     for (PaletteGroupView* each : groupViews)
         each->setSelected(each == view);
+    updateEditorSwatchColors();
+    updateEditorSliders();
 }
 
 void TintwerkMain::changeSelectedGroup(std::shared_ptr<PaletteGroup> group)

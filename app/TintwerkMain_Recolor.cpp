@@ -1,0 +1,195 @@
+// The recolor editor: the shift and scale sliders, the key color picker, the opacity switch and
+// the resets of the selected group's recipe.
+
+#include "app/TintwerkMain.h"
+#include "ui_TintwerkMain.h"
+
+#include "model/Palette.h"
+#include "widgets/ClickableSwatch.h"
+#include "widgets/ExponentialSlider.h"
+#include "widgets/LinearSlider.h"
+#include "widgets/PaletteGroupView.h"
+
+#include <QColorDialog>
+
+void TintwerkMain::setUpRecolorEditor()
+{
+    connect(ui->selectedGroupShiftedSwatch, &ClickableSwatch::swatchClicked, this, &TintwerkMain::swatchClicked);
+    connect(ui->hueSlider, &LinearSlider::onValueChanged, this, &TintwerkMain::onHueSlider_valueChanged);
+    connect(ui->saturationSlider, &LinearSlider::onValueChanged, this,
+            &TintwerkMain::onSaturationSlider_valueChanged);
+    connect(ui->valueSlider, &LinearSlider::onValueChanged, this, &TintwerkMain::onValueSlider_valueChanged);
+    // The unit first, so that the labels made for the new range already carry it.
+    ui->hueSlider->setValueUnit(QStringLiteral("\u00ba"));
+    ui->hueSlider->setRangeHalfWidth(180);
+    connect(ui->hueCompressionSlider, &ExponentialSlider::onValueChanged, this,
+            &TintwerkMain::onHueCompressionSlider_valueChanged);
+    connect(ui->saturationCompressionSlider, &ExponentialSlider::onValueChanged, this,
+            &TintwerkMain::onSaturationCompressionSlider_valueChanged);
+    connect(ui->valueCompressionSlider, &ExponentialSlider::onValueChanged, this,
+            &TintwerkMain::onValueCompressionSlider_valueChanged);
+
+    colorPicker = new QColorDialog(this);
+    colorPicker->setModal(true);
+    connect(colorPicker, &QColorDialog::colorSelected, this, &TintwerkMain::on_newColorPreview);
+    connect(colorPicker, &QColorDialog::currentColorChanged, this, &TintwerkMain::on_newColorConfirmed);
+    connect(colorPicker, &QColorDialog::rejected, this, &TintwerkMain::on_newColorRejected);
+}
+
+void TintwerkMain::editSelectedRecipe(void (*edit)(PaletteGroupRemapParams&, float), float value)
+{
+    if (!selectedGroup)
+        return;
+    edit(selectedGroup->GetRemapParams(), value);
+    selectedGroup->UpdateRemaps();
+    updateEditorSwatchColors();
+    updateRecolorDisplay();
+}
+
+void TintwerkMain::onHueSlider_valueChanged(float value)
+{
+    editSelectedRecipe([](PaletteGroupRemapParams& params, float degrees) { params.hueShift = degrees / 360.0f; },
+                       value);
+}
+
+void TintwerkMain::onSaturationSlider_valueChanged(float value)
+{
+    editSelectedRecipe(
+        [](PaletteGroupRemapParams& params, float percent) { params.saturationShift = percent / 100.0f; }, value);
+}
+
+void TintwerkMain::onValueSlider_valueChanged(float value)
+{
+    editSelectedRecipe([](PaletteGroupRemapParams& params, float percent) { params.valueShift = percent / 100.0f; },
+                       value);
+}
+
+void TintwerkMain::onHueCompressionSlider_valueChanged(float value)
+{
+    editSelectedRecipe([](PaletteGroupRemapParams& params, float scale) { params.hueScale = scale; }, value);
+}
+
+void TintwerkMain::onSaturationCompressionSlider_valueChanged(float value)
+{
+    editSelectedRecipe([](PaletteGroupRemapParams& params, float scale) { params.saturationScale = scale; },
+                       value);
+}
+
+void TintwerkMain::onValueCompressionSlider_valueChanged(float value)
+{
+    editSelectedRecipe([](PaletteGroupRemapParams& params, float scale) { params.valueScale = scale; }, value);
+}
+
+void TintwerkMain::on_opaqueCheckbox_toggled(bool checked)
+{
+    editSelectedRecipe([](PaletteGroupRemapParams& params, float opaque) { params.transparent = opaque == 0.0f; },
+                       checked ? 1.0f : 0.0f);
+}
+
+void TintwerkMain::updateEditorSliders()
+{
+    if (!selectedGroup)
+        return;
+    // Each control that actually moves reports through its handler, which writes the control's
+    // quantized value back into the recipe; a control that stays put writes nothing.
+    const PaletteGroupRemapParams params = selectedGroup->GetRemapParams();
+    ui->hueSlider->setValue(params.hueShift * 360.0f);
+    ui->saturationSlider->setValue(params.saturationShift * 100.0f);
+    ui->valueSlider->setValue(100.0f * params.valueShift);
+    ui->hueCompressionSlider->setValue(params.hueScale);
+    ui->saturationCompressionSlider->setValue(params.saturationScale);
+    ui->valueCompressionSlider->setValue(params.valueScale);
+    ui->opaqueCheckbox->setChecked(!params.transparent);
+}
+
+void TintwerkMain::updateEditorSwatchColors()
+{
+    QPalette swatchPalette = QWidget::palette();
+    if (selectedGroup) {
+        swatchPalette.setBrush(QPalette::All, QPalette::Window, QBrush(selectedGroup->GetRemapColorCentroid()));
+        ui->selectedGroupShiftedSwatch->setPalette(swatchPalette);
+        ui->selectedGroupShiftedSwatch->setAutoFillBackground(true);
+        for (PaletteGroupView* view : groupViews) {
+            if (view->GetPaletteGroup() == selectedGroup)
+                view->SetPaletteGroup(selectedGroup);
+        }
+    } else {
+        ui->selectedGroupShiftedSwatch->setPalette(swatchPalette);
+        ui->selectedGroupShiftedSwatch->setAutoFillBackground(true);
+    }
+}
+
+void TintwerkMain::swatchClicked(ClickableSwatch*)
+{
+    if (!selectedGroup)
+        return;
+    showPicker();
+}
+
+void TintwerkMain::showPicker()
+{
+    if (!selectedGroup)
+        return;
+    // Copied before the picker gets its first color: setting that color already reports a change,
+    // which re-derives the shifts from the centroid.
+    pickerRestoreParams = selectedGroup->GetRemapParams();
+    colorPicker->setCurrentColor(selectedGroup->GetRemapColorCentroid());
+    colorPicker->show();
+}
+
+void TintwerkMain::selectedRecipeReplaced()
+{
+    updateEditorSliders();
+    updateEditorSwatchColors();
+    updateRecolorDisplay();
+}
+
+void TintwerkMain::on_newColorPreview(const QColor& color)
+{
+    if (!selectedGroup)
+        return;
+    selectedGroup->SetRemapParams(color);
+    selectedRecipeReplaced();
+}
+
+void TintwerkMain::on_newColorConfirmed(const QColor& color)
+{
+    on_newColorPreview(color);
+}
+
+void TintwerkMain::on_newColorRejected()
+{
+    if (!selectedGroup)
+        return;
+    selectedGroup->SetRemapParams(pickerRestoreParams);
+    selectedRecipeReplaced();
+}
+
+void TintwerkMain::resetSelectedRecolor()
+{
+    if (!selectedGroup)
+        return;
+    selectedGroup->SetRemapParams(PaletteGroupRemapParams());
+    selectedRecipeReplaced();
+}
+
+void TintwerkMain::on_singleGroupResetButton_clicked()
+{
+    resetSelectedRecolor();
+}
+
+void TintwerkMain::on_actionReset_Selected_Recolor_triggered()
+{
+    resetSelectedRecolor();
+}
+
+void TintwerkMain::on_resetPalette_clicked()
+{
+    clearRecolors();
+}
+
+void TintwerkMain::on_actionShow_Range_Buttons_toggled(bool checked)
+{
+    ui->saturationSlider->setShowRangeButtons(checked);
+    ui->valueSlider->setShowRangeButtons(checked);
+}
