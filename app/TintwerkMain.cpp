@@ -3,6 +3,7 @@
 
 #include "app/Prompter.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/Preferences.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
 #include "widgets/PaletteGroupView.h"
@@ -17,6 +18,8 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     ui->originalImageViewer->setTitle(tr("Original"));
     ui->controlImageViewer->setTitle(tr("Group Key"));
     ui->recolorImageViewer->setTitle(tr("Recolor"));
+
+    preferences = new Preferences(this);
 
     palette = std::make_unique<Palette>();
     // The window is not on screen yet, so visibility cannot decide which views to tie together.
@@ -69,6 +72,22 @@ void TintwerkMain::setUIEnabledState(bool enabled)
 std::vector<ImageViewer*> TintwerkMain::viewers() const
 {
     return {ui->originalImageViewer, ui->controlImageViewer, ui->recolorImageViewer};
+}
+
+void TintwerkMain::showError(const QString& text, const QString& informativeText)
+{
+    PromptMessage message;
+    message.text = text;
+    message.informativeText = informativeText;
+    message.buttons = QMessageBox::Ok;
+    prompter->showMessage(message);
+}
+
+void TintwerkMain::on_actionTintwerk_Preferences_triggered()
+{
+    // Edits cancelled last time must not reappear.
+    preferences->Revert();
+    preferences->exec();
 }
 
 void TintwerkMain::on_actionAbout_Tintwerk_triggered()

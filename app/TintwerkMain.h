@@ -18,6 +18,7 @@ class Palette;
 class PaletteColor;
 class PaletteGroup;
 class PaletteGroupView;
+class Preferences;
 class Prompter;
 class QAction;
 class QActionGroup;
@@ -85,6 +86,11 @@ private slots:
     void on_actionOpen_Color_Image_triggered();
     void on_changedSelectedFile(QAction* action);
 
+    // Opening index images and palettes.
+    void on_actionOpen_Index_Image_triggered();
+    void on_actionOpen_Original_Palette_triggered();
+    void on_actionOpen_Palette_as_Recolor_triggered();
+
     // The display pipeline.
     void updateOriginalDisplay();
     void updateControlDisplay();
@@ -132,6 +138,14 @@ private slots:
     void on_actionReset_Selected_Recolor_triggered();
     void on_actionShow_Range_Buttons_toggled(bool checked);
 
+    // Exporting.
+    void on_actionExport_Index_Image_triggered();
+    void on_actionExport_Original_Palette_triggered();
+    void on_actionExport_Recolor_Palette_triggered();
+    void on_actionExport_All_triggered();
+    void on_actionExport_Recolored_Images_triggered();
+
+    void on_actionTintwerk_Preferences_triggered();
     void on_actionAbout_Tintwerk_triggered();
 
 private:
@@ -145,7 +159,21 @@ private:
     // Opening.
     void populateImageMenu(const QStringList& fileNames);
     bool confirmOpenAnyway(const QString& text, const QString& informativeText);
+    bool confirmLargeImage();
+    void showError(const QString& text, const QString& informativeText = QString());
     void reportUnreadableImages(const QStringList& problems);
+
+    // Opening index images and palettes.
+    bool readPaletteImage(const QString& fileName, QImage* image);
+    bool loadPaletteImage(const QString& fileName, bool replaceColors, bool replaceGroups, bool applyRecolor);
+    void abandonOpenSet();
+
+    // Exporting.
+    QString paletteHash() const;
+    QString exportFolder() const;
+    std::unique_ptr<QImage> makePaletteImage(bool useRemappedColors) const;
+    void exportPalette(bool useRemappedColors, const QString& pattern, const QString& title);
+    void reportWriteFailures(const QStringList& failures);
 
     // Selection and group editing.
     void changeSelectedColors(std::shared_ptr<PaletteColor> color, bool additive);
@@ -170,6 +198,7 @@ private:
     bool controlUpdatePending = false;
     bool recolorUpdatePending = false;
     bool overlayUpdatePending = false;
+    Preferences* preferences = nullptr;
     QColorDialog* colorPicker = nullptr;
     PaletteGroupRemapParams pickerRestoreParams;
     std::vector<QMetaObject::Connection> scrollLinks;

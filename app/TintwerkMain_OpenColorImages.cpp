@@ -3,6 +3,7 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "app/ImageFiles.h"
 #include "app/Prompter.h"
 #include "model/Palette.h"
 
@@ -17,24 +18,7 @@
 
 namespace {
 
-// 4096 x 4096 pixels at 4 bytes each: the largest image the tool is comfortable with.
-constexpr qint64 largestComfortableImageBytes = 67108864;
 constexpr int mostComfortableColorCount = 10000;
-
-// The bytes the image will take once decoded, read from its header alone, so that a small file
-// declaring an enormous image can be refused before it costs minutes and gigabytes. Zero when
-// the header cannot be read; decoding then fails and yields a null image.
-qint64 decodedSizeInBytes(QImageReader& reader)
-{
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return 0;
-    const QImage::Format format = reader.imageFormat();
-    const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-    // Scan lines are padded to 32 bits, as QImage lays them out.
-    const qint64 bytesPerLine = ((qint64(size.width()) * depth + 31) / 32) * 4;
-    return bytesPerLine * size.height();
-}
 
 QStringList localPngFiles(const QMimeData* mime)
 {
@@ -86,6 +70,14 @@ bool TintwerkMain::confirmOpenAnyway(const QString& text, const QString& informa
     return prompter->showMessage(message) != QMessageBox::Abort;
 }
 
+bool TintwerkMain::confirmLargeImage()
+{
+    return confirmOpenAnyway(tr("Image Dimension Warning!"),
+                             tr("You are loading a very large image. The maximum reccomended image dimensions "
+                                "for Tintwerk are 4096x4096. If you open this image, you may experience very "
+                                "poor performance and crashes."));
+}
+
 void TintwerkMain::reportUnreadableImages(const QStringList& problems)
 {
     PromptMessage message;
@@ -109,10 +101,7 @@ void TintwerkMain::openColorImages(const QStringList& chosenFileNames)
     for (const QString& fileName : fileNames) {
         QImageReader reader(fileName);
         if (!sizeWarningAccepted && decodedSizeInBytes(reader) > largestComfortableImageBytes) {
-            if (!confirmOpenAnyway(tr("Image Dimension Warning!"),
-                                   tr("You are loading a very large image. The maximum reccomended image "
-                                      "dimensions for Tintwerk are 4096x4096. If you open this image, you may "
-                                      "experience very poor performance and crashes."))) {
+            if (!confirmLargeImage()) {
                 aborted = true;
                 break;
             }

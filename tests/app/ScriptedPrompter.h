@@ -2,10 +2,20 @@
 
 #include "app/Prompter.h"
 
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <deque>
+
+/// Points the settings store at a folder of the test's own for the rest of the test program, so
+/// that no test reads or writes the user's settings.
+inline void useTemporarySettings(const QTemporaryDir& folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
 
 /// Answers the window's questions from a script instead of a person, and records what was asked.
 /// A question the script did not expect fails the test and gets a harmless answer.
@@ -25,12 +35,15 @@ public:
     std::deque<QMessageBox::StandardButton> messageAnswers;
 
     QStringList captions;
+    QStringList directories;
     QStringList filters;
     std::vector<Asked> messages;
 
-    QStringList getOpenFileNames(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    QStringList getOpenFileNames(QWidget*, const QString& caption, const QString& directory,
+                                 const QString& filter) override
     {
         captions << caption;
+        directories << directory;
         filters << filter;
         if (fileListAnswers.empty()) {
             QTest::qFail("unexpected file list question", __FILE__, __LINE__);
@@ -41,19 +54,21 @@ public:
         return answer;
     }
 
-    QString getOpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    QString getOpenFileName(QWidget*, const QString& caption, const QString& directory,
+                            const QString& filter) override
     {
-        return nextFile(caption, filter);
+        return nextFile(caption, directory, filter);
     }
 
-    QString getSaveFileName(QWidget*, const QString& caption, const QString&, const QString& filter) override
+    QString getSaveFileName(QWidget*, const QString& caption, const QString& directory,
+                            const QString& filter) override
     {
-        return nextFile(caption, filter);
+        return nextFile(caption, directory, filter);
     }
 
-    QString getExistingDirectory(QWidget*, const QString& caption, const QString&) override
+    QString getExistingDirectory(QWidget*, const QString& caption, const QString& directory) override
     {
-        return nextFile(caption, QString());
+        return nextFile(caption, directory, QString());
     }
 
     QMessageBox::StandardButton showMessage(const PromptMessage& message) override
@@ -77,9 +92,10 @@ public:
     }
 
 private:
-    QString nextFile(const QString& caption, const QString& filter)
+    QString nextFile(const QString& caption, const QString& directory, const QString& filter)
     {
         captions << caption;
+        directories << directory;
         filters << filter;
         if (fileAnswers.empty()) {
             QTest::qFail("unexpected file question", __FILE__, __LINE__);

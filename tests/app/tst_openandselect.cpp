@@ -1,3 +1,4 @@
+#include "HeaderOnlyPng.h"
 #include "ScriptedPrompter.h"
 
 #include "app/TintwerkMain.h"
@@ -52,42 +53,6 @@ QImage distinctColors(int count, int first = 0)
     return image;
 }
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : data) {
-        crc ^= static_cast<quint8>(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const char* type, const QByteArray& payload)
-{
-    QByteArray body = QByteArray(type) + payload;
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(payload.size(), chunk.data());
-    chunk += body;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(crc32(body), crc.data());
-    return chunk + crc;
-}
-
-// A few hundred bytes that declare an RGBA image of the given size and hold no pixel data.
-QByteArray pngHeaderOnly(quint32 width, quint32 height)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(width, header.data());
-    qToBigEndian<quint32>(height, header.data() + 4);
-    header[8] = 8; // bits per channel
-    header[9] = 6; // RGBA
-    // One scan line of pixel data, so that the file reads as a well-formed but truncated PNG.
-    const QByteArray pixels = qCompress(QByteArray(1 + 4 * 8, '\0')).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", pixels) +
-           pngChunk("IEND", QByteArray());
-}
-
 QStringList menuEntries(TintwerkMain& window)
 {
     QStringList entries;
@@ -140,6 +105,7 @@ private:
     QColor selectedColor(int i) const { return window->currentSelection().at(i)->GetColor(); }
 
     QTemporaryDir dir;
+    QTemporaryDir settingsDir;
     std::unique_ptr<TintwerkMain> window;
     ScriptedPrompter* prompter = nullptr;
 };
@@ -148,6 +114,8 @@ void TestOpenAndSelect::initTestCase()
 {
     Q_INIT_RESOURCE(Resources);
     QVERIFY(dir.isValid());
+    QVERIFY(settingsDir.isValid());
+    useTemporarySettings(settingsDir);
 }
 
 void TestOpenAndSelect::init()

@@ -61,6 +61,7 @@ private:
     QImage shownRecolor();
 
     QTemporaryDir dir;
+    QTemporaryDir settingsDir;
     std::unique_ptr<TintwerkMain> window;
     ScriptedPrompter* prompter = nullptr;
 };
@@ -69,6 +70,8 @@ void TestRecolorEditor::initTestCase()
 {
     Q_INIT_RESOURCE(Resources);
     QVERIFY(dir.isValid());
+    QVERIFY(settingsDir.isValid());
+    useTemporarySettings(settingsDir);
 }
 
 void TestRecolorEditor::init()

@@ -1,3 +1,5 @@
+#include "ScriptedPrompter.h"
+
 #include "app/TintwerkMain.h"
 #include "dialogs/AboutDialog.h"
 #include "widgets/ImageViewer.h"
@@ -42,6 +44,8 @@ private slots:
     void aboutDialogOpensFreshEachTime();
 
 private:
+    QTemporaryDir settingsDir;
+
     template <typename T> T* child(TintwerkMain& window, const char* name)
     {
         T* found = window.findChild<T*>(QLatin1String(name));
@@ -54,6 +58,8 @@ private:
 void TestTintwerkMain::initTestCase()
 {
     Q_INIT_RESOURCE(Resources);
+    QVERIFY(settingsDir.isValid());
+    useTemporarySettings(settingsDir);
 }
 
 void TestTintwerkMain::windowFrame()
