@@ -3,6 +3,7 @@
 
 #include "app/Prompter.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/AutomaticGroupGeneration.h"
 #include "dialogs/Preferences.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
@@ -31,6 +32,11 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     }
 
     setUpRecolorEditor();
+
+    autoGroupDialog = new AutomaticGroupGeneration(this);
+    connect(autoGroupDialog, &AutomaticGroupGeneration::generateGroups, this, &TintwerkMain::autoGenerateGroups);
+    connect(autoGroupDialog, &QDialog::accepted, this, &TintwerkMain::deleteBackupPalette);
+    connect(autoGroupDialog, &QDialog::rejected, this, &TintwerkMain::restoreBackupPalette);
 
     setAcceptDrops(true);
 

@@ -12,6 +12,7 @@
 
 #include "model/PaletteGroupRemapParams.h"
 
+class AutomaticGroupGeneration;
 class ClickableSwatch;
 class ImageViewer;
 class Palette;
@@ -145,6 +146,13 @@ private slots:
     void on_actionExport_All_triggered();
     void on_actionExport_Recolored_Images_triggered();
 
+    // Automatic group generation.
+    void on_actionAutomatic_Group_Generation_triggered();
+    void autoGenerateGroups(int numberOfClusters, bool saveRecolors);
+    void createBackupPalette();
+    void deleteBackupPalette();
+    void restoreBackupPalette();
+
     void on_actionTintwerk_Preferences_triggered();
     void on_actionAbout_Tintwerk_triggered();
 
@@ -200,10 +208,12 @@ private:
     bool overlayUpdatePending = false;
     Preferences* preferences = nullptr;
     QColorDialog* colorPicker = nullptr;
+    AutomaticGroupGeneration* autoGroupDialog = nullptr;
     PaletteGroupRemapParams pickerRestoreParams;
     std::vector<QMetaObject::Connection> scrollLinks;
     QActionGroup* imageActionGroup = nullptr;
     std::unique_ptr<Palette> palette;
+    std::unique_ptr<Palette> backupPalette;
     std::vector<std::shared_ptr<PaletteColor>> selectedColors;
     std::shared_ptr<PaletteGroup> selectedGroup;
     QString selectedFileName;

@@ -1,0 +1,241 @@
+#include "ScriptedPrompter.h"
+
+#include "app/TintwerkMain.h"
+#include "dialogs/AutomaticGroupGeneration.h"
+#include "model/Palette.h"
+#include "widgets/ImageViewer.h"
+#include "widgets/PaletteGroupView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Six hues in eight shades each: clusters of it come out well apart and never empty.
+QImage sixHues()
+{
+    QImage image(8, 6, QImage::Format_ARGB32);
+    for (int hue = 0; hue < 6; ++hue)
+        for (int shade = 0; shade < 8; ++shade)
+            image.setPixel(shade, hue, QColor::fromHsv(hue * 60, 200, 80 + shade * 20).rgba());
+    return image;
+}
+
+std::vector<std::shared_ptr<PaletteGroup>> groupsOf(const Palette& palette)
+{
+    std::vector<std::shared_ptr<PaletteGroup>> groups;
+    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i)
+        groups.push_back(palette.GetPaletteGroup(i));
+    return groups;
+}
+
+PaletteGroupRemapParams recipe(float hueShift, bool transparent = false)
+{
+    PaletteGroupRemapParams params;
+    params.hueShift = hueShift;
+    params.transparent = transparent;
+    return params;
+}
+
+} // namespace
+
+class TestAutoGroups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cancelRestoresGroupsAndRecolors();
+    void generateWithoutPreviewRegroupsOnce();
+    void recolorsCarryOverByPosition_data();
+    void recolorsCarryOverByPosition();
+    void regroupingClearsSelectionAndEditedGroup();
+    void previewsReachTheViewsWhileOpen();
+
+private:
+    // Runs the dialog modally; `work` operates it from inside its event loop and must close it.
+    void runDialog(const std::function<void(AutomaticGroupGeneration&)>& work);
+    template <typename T> T* dialogChild(AutomaticGroupGeneration& dialog, const char* name)
+    {
+        return dialog.findChild<T*>(QLatin1String(name));
+    }
+    void makeThreeRecoloredGroups();
+
+    QTemporaryDir dir;
+    QTemporaryDir settingsDir;
+    std::unique_ptr<TintwerkMain> window;
+    ScriptedPrompter* prompter = nullptr;
+};
+
+void TestAutoGroups::initTestCase()
+{
+    Q_INIT_RESOURCE(Resources);
+    QVERIFY(dir.isValid());
+    QVERIFY(settingsDir.isValid());
+    useTemporarySettings(settingsDir);
+    QVERIFY(sixHues().save(dir.filePath(QStringLiteral("hues.png"))));
+}
+
+void TestAutoGroups::init()
+{
+    window = std::make_unique<TintwerkMain>();
+    auto scripted = std::make_unique<ScriptedPrompter>();
+    prompter = scripted.get();
+    window->setPrompter(std::move(scripted));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    prompter->fileListAnswers.push_back({dir.filePath(QStringLiteral("hues.png"))});
+    window->findChild<QAction*>(QStringLiteral("actionOpen_Color_Image"))->trigger();
+}
+
+void TestAutoGroups::cleanup()
+{
+    window.reset();
+    PaletteColor::UseCIEDistance = false;
+    PaletteColor::HueWeight = 1.0f;
+    PaletteColor::SaturationWeight = 0.5f;
+    PaletteColor::ValueWeight = 0.5f;
+}
+
+void TestAutoGroups::runDialog(const std::function<void(AutomaticGroupGeneration&)>& work)
+{
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<AutomaticGroupGeneration*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        ran = true;
+        work(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    window->findChild<QAction*>(QStringLiteral("actionAutomatic_Group_Generation"))->trigger();
+    QVERIFY(ran);
+}
+
+void TestAutoGroups::makeThreeRecoloredGroups()
+{
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        dialogChild<QSpinBox>(dialog, "colorGroupCount")->setValue(3);
+        dialogChild<QPushButton>(dialog, "regenerateIndex")->click();
+    });
+    const Palette& palette = window->currentPalette();
+    QCOMPARE(palette.GetPaletteGroupCount(), 3);
+    palette.GetPaletteGroup(0)->SetRemapParams(recipe(0.1f));
+    palette.GetPaletteGroup(1)->SetRemapParams(recipe(0.2f, true));
+    palette.GetPaletteGroup(2)->SetRemapParams(recipe(0.3f));
+}
+
+void TestAutoGroups::cancelRestoresGroupsAndRecolors()
+{
+    makeThreeRecoloredGroups();
+    const auto before = groupsOf(window->currentPalette());
+    std::vector<QColor> remapped;
+    for (const auto& color : window->currentPalette().GetAllColors())
+        remapped.push_back(color->GetRemappedColor());
+
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        dialogChild<QCheckBox>(dialog, "autoGenerate")->setChecked(true);
+        dialogChild<QSpinBox>(dialog, "colorGroupCount")->setValue(6);
+        dialogChild<QSpinBox>(dialog, "colorGroupCount")->setValue(2);
+        QCOMPARE(window->currentPalette().GetPaletteGroupCount(), 2);
+        dialogChild<QPushButton>(dialog, "cancelButton")->click();
+    });
+
+    QCOMPARE(groupsOf(window->currentPalette()), before);
+    QCOMPARE(before[1]->GetRemapParams().hueShift, 0.2f);
+    QVERIFY(before[1]->GetRemapParams().transparent);
+    // The shared colors show the restored recolors again, not the last preview's.
+    const auto colors = window->currentPalette().GetAllColors();
+    for (size_t i = 0; i < colors.size(); ++i)
+        QCOMPARE(colors[i]->GetRemappedColor(), remapped[i]);
+    QCOMPARE(window->colorGroupViews().size(), size_t(3));
+}
+
+void TestAutoGroups::generateWithoutPreviewRegroupsOnce()
+{
+    const auto before = groupsOf(window->currentPalette());
+    int requests = 0;
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        connect(&dialog, &AutomaticGroupGeneration::generateGroups, this, [&] { ++requests; });
+        dialogChild<QSpinBox>(dialog, "colorGroupCount")->setValue(6);
+        QCOMPARE(groupsOf(window->currentPalette()), before);
+        dialogChild<QPushButton>(dialog, "regenerateIndex")->click();
+    });
+    QCOMPARE(requests, 1);
+    QCOMPARE(window->currentPalette().GetPaletteGroupCount(), 6);
+    QCOMPARE(window->colorGroupViews().size(), size_t(6));
+
+    // The next opening backs up the palette as it is now: Cancel keeps the six groups.
+    const auto six = groupsOf(window->currentPalette());
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        dialogChild<QCheckBox>(dialog, "autoGenerate")->setChecked(true);
+        dialogChild<QPushButton>(dialog, "cancelButton")->click();
+    });
+    QCOMPARE(groupsOf(window->currentPalette()), six);
+}
+
+void TestAutoGroups::recolorsCarryOverByPosition_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("more groups") << 5;
+    QTest::newRow("fewer groups") << 2;
+}
+
+void TestAutoGroups::recolorsCarryOverByPosition()
+{
+    QFETCH(int, count);
+    makeThreeRecoloredGroups();
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        dialogChild<QSpinBox>(dialog, "colorGroupCount")->setValue(count);
+        dialogChild<QPushButton>(dialog, "regenerateIndex")->click();
+    });
+    const Palette& palette = window->currentPalette();
+    QCOMPARE(palette.GetPaletteGroupCount(), count);
+    const float expected[5] = {0.1f, 0.2f, 0.3f, 0.0f, 0.0f};
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(palette.GetPaletteGroup(i)->GetRemapParams().hueShift, expected[i]);
+    QVERIFY(palette.GetPaletteGroup(1)->GetRemapParams().transparent);
+    QVERIFY(!palette.GetPaletteGroup(0)->GetRemapParams().transparent);
+}
+
+void TestAutoGroups::regroupingClearsSelectionAndEditedGroup()
+{
+    makeThreeRecoloredGroups();
+    auto* view = window->colorGroupViews().at(1);
+    emit view->paletteGroupClicked(view);
+    window->findChild<QAction*>(QStringLiteral("actionSelect_All"))->trigger();
+    QVERIFY(window->editedGroup());
+    QVERIFY(!window->currentSelection().empty());
+
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        dialogChild<QSpinBox>(dialog, "colorGroupCount")->setValue(4);
+        dialogChild<QPushButton>(dialog, "regenerateIndex")->click();
+    });
+    QVERIFY(window->currentSelection().empty());
+    QVERIFY(!window->editedGroup());
+    QVERIFY(!window->findChild<QGroupBox*>(QStringLiteral("RecolorControlGroup"))->isEnabled());
+}
+
+void TestAutoGroups::previewsReachTheViewsWhileOpen()
+{
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        QTRY_VERIFY(window->refreshCounts().control > 0);
+        const int before = window->refreshCounts().control;
+        dialogChild<QCheckBox>(dialog, "autoGenerate")->setChecked(true);
+        // The refresh runs inside the dialog's own event loop.
+        QTRY_VERIFY(window->refreshCounts().control > before);
+        dialogChild<QPushButton>(dialog, "regenerateIndex")->click();
+    });
+}
+
+QTEST_MAIN(TestAutoGroups)
+#include "tst_autogroups.moc"

@@ -1,0 +1,173 @@
+#include "dialogs/AutomaticGroupGeneration.h"
+#include "model/PaletteColor.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QtTest>
+
+class TestAutomaticGroupGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void form();
+    void withoutPreviewNothingIsAskedUntilGenerate();
+    void previewAsksOnEveryChange_data();
+    void previewAsksOnEveryChange();
+    void settingsAreStoredBeforeTheRequest();
+    void cieModeDisablesHueWeight();
+    void cancelKeepsSettingsForNextTime();
+
+private:
+    template <typename T> static T* child(QDialog& dialog, const char* name)
+    {
+        return dialog.findChild<T*>(QLatin1String(name));
+    }
+};
+
+void TestAutomaticGroupGeneration::cleanup()
+{
+    PaletteColor::UseCIEDistance = false;
+    PaletteColor::HueWeight = 1.0f;
+    PaletteColor::SaturationWeight = 0.5f;
+    PaletteColor::ValueWeight = 0.5f;
+}
+
+void TestAutomaticGroupGeneration::form()
+{
+    AutomaticGroupGeneration dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Automatic Group Generation"));
+    QCOMPARE(dialog.minimumSize(), QSize(340, 159));
+    QCOMPARE(dialog.maximumSize(), QSize(340, 159));
+
+    auto* count = child<QSpinBox>(dialog, "colorGroupCount");
+    QCOMPARE(count->value(), 4);
+    QCOMPARE(count->minimum(), 1);
+    QCOMPARE(count->maximum(), 255);
+    QCOMPARE(child<QSlider>(dialog, "hueBoost")->value(), 100);
+    QCOMPARE(child<QSlider>(dialog, "saturationWeight")->value(), 50);
+    QCOMPARE(child<QSlider>(dialog, "valueWeight")->value(), 50);
+    for (const char* name : {"hueBoost", "saturationWeight", "valueWeight"}) {
+        QCOMPARE(child<QSlider>(dialog, name)->minimum(), 0);
+        QCOMPARE(child<QSlider>(dialog, name)->maximum(), 100);
+    }
+    QVERIFY(!child<QCheckBox>(dialog, "CIEDistance")->isChecked());
+    QCOMPARE(child<QCheckBox>(dialog, "CIEDistance")->text(), QStringLiteral("Use CIE Color Metrics"));
+    QVERIFY(!child<QCheckBox>(dialog, "autoGenerate")->isChecked());
+    QCOMPARE(child<QPushButton>(dialog, "regenerateIndex")->text(), QStringLiteral("Generate"));
+    QCOMPARE(child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
+}
+
+void TestAutomaticGroupGeneration::withoutPreviewNothingIsAskedUntilGenerate()
+{
+    AutomaticGroupGeneration dialog;
+    QSignalSpy requests(&dialog, &AutomaticGroupGeneration::generateGroups);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+
+    child<QSpinBox>(dialog, "colorGroupCount")->setValue(9);
+    child<QSlider>(dialog, "hueBoost")->setValue(30);
+    child<QSlider>(dialog, "saturationWeight")->setValue(70);
+    child<QSlider>(dialog, "valueWeight")->setValue(10);
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(PaletteColor::HueWeight, 0.3f);
+    QCOMPARE(PaletteColor::SaturationWeight, 0.7f);
+    QCOMPARE(PaletteColor::ValueWeight, 0.1f);
+
+    child<QPushButton>(dialog, "regenerateIndex")->click();
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests[0][0].toInt(), 9);
+    QCOMPARE(requests[0][1].toBool(), true);
+    QCOMPARE(accepted.count(), 1);
+}
+
+void TestAutomaticGroupGeneration::previewAsksOnEveryChange_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("count") << "colorGroupCount";
+    QTest::newRow("hue") << "hueBoost";
+    QTest::newRow("saturation") << "saturationWeight";
+    QTest::newRow("value") << "valueWeight";
+}
+
+void TestAutomaticGroupGeneration::previewAsksOnEveryChange()
+{
+    QFETCH(QString, control);
+    AutomaticGroupGeneration dialog;
+    QSignalSpy requests(&dialog, &AutomaticGroupGeneration::generateGroups);
+
+    // Checking Preview asks at once, with the current count.
+    child<QCheckBox>(dialog, "autoGenerate")->setChecked(true);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests[0][0].toInt(), 4);
+
+    // Each step of a drag is one request.
+    QAbstractSpinBox* spin = dialog.findChild<QSpinBox*>(control);
+    QAbstractSlider* slider = dialog.findChild<QSlider*>(control);
+    for (int step = 1; step <= 3; ++step) {
+        if (spin)
+            static_cast<QSpinBox*>(spin)->setValue(4 + step);
+        else
+            slider->setValue(slider->value() - step);
+    }
+    QCOMPARE(requests.count(), 4);
+    QCOMPARE(requests.last()[0].toInt(), spin ? 7 : 4);
+
+    // Unchecking asks nothing.
+    child<QCheckBox>(dialog, "autoGenerate")->setChecked(false);
+    QCOMPARE(requests.count(), 4);
+}
+
+void TestAutomaticGroupGeneration::settingsAreStoredBeforeTheRequest()
+{
+    AutomaticGroupGeneration dialog;
+    child<QCheckBox>(dialog, "autoGenerate")->setChecked(true);
+    float seenWeight = -1;
+    bool seenCie = false;
+    connect(&dialog, &AutomaticGroupGeneration::generateGroups, this, [&] {
+        seenWeight = PaletteColor::SaturationWeight;
+        seenCie = PaletteColor::UseCIEDistance;
+    });
+    child<QSlider>(dialog, "saturationWeight")->setValue(25);
+    QCOMPARE(seenWeight, 0.25f);
+    child<QCheckBox>(dialog, "CIEDistance")->setChecked(true);
+    QVERIFY(seenCie);
+}
+
+void TestAutomaticGroupGeneration::cieModeDisablesHueWeight()
+{
+    AutomaticGroupGeneration dialog;
+    auto* cie = child<QCheckBox>(dialog, "CIEDistance");
+    cie->setChecked(true);
+    QVERIFY(PaletteColor::UseCIEDistance);
+    QVERIFY(!child<QSlider>(dialog, "hueBoost")->isEnabled());
+    cie->setChecked(false);
+    QVERIFY(!PaletteColor::UseCIEDistance);
+    QVERIFY(child<QSlider>(dialog, "hueBoost")->isEnabled());
+}
+
+void TestAutomaticGroupGeneration::cancelKeepsSettingsForNextTime()
+{
+    {
+        AutomaticGroupGeneration dialog;
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+        child<QSlider>(dialog, "valueWeight")->setValue(80);
+        child<QCheckBox>(dialog, "CIEDistance")->setChecked(true);
+        child<QPushButton>(dialog, "cancelButton")->click();
+        QCOMPARE(rejected.count(), 1);
+    }
+    QCOMPARE(PaletteColor::ValueWeight, 0.8f);
+
+    // A dialog made later starts from the settings in force; building it asks for nothing.
+    AutomaticGroupGeneration again;
+    QCOMPARE(child<QSlider>(again, "valueWeight")->value(), 80);
+    QVERIFY(child<QCheckBox>(again, "CIEDistance")->isChecked());
+    QVERIFY(!child<QSlider>(again, "hueBoost")->isEnabled());
+}
+
+QTEST_MAIN(TestAutomaticGroupGeneration)
+#include "tst_automaticgroupgeneration.moc"
