@@ -22,14 +22,6 @@ void Palette::AddImageColors(const QImage& image)
 {
     const int width = image.width();
     const int height = image.height();
-    if (width <= 0 || height <= 0)
-        return;
-
-    // colorIndex is the record, but a flat table answers "seen it?" for a pixel far faster.
-    RgbLookup known(colors.size());
-    for (const auto& color : colors)
-        known.insert(color->GetColor().rgba(), 0);
-
     ArgbRowReader reader(image);
     QRgb previous = 0; // transparent, so it never needs adding
     for (int y = 0; y < height; ++y) {
@@ -39,11 +31,8 @@ void Palette::AddImageColors(const QImage& image)
             if (value == previous)
                 continue;
             previous = value;
-            if (qAlpha(value) == 0 || !known.insert(value, 0).second)
-                continue;
-            auto color = std::make_shared<PaletteColor>(reader.color(x, y, value));
-            colorIndex.emplace(value, color);
-            colors.push_back(std::move(color));
+            if (qAlpha(value) != 0 && !colorPositions.contains(value))
+                appendColor(reader.color(x, y, value), value);
         }
     }
 }
@@ -51,11 +40,16 @@ void Palette::AddImageColors(const QImage& image)
 std::shared_ptr<PaletteColor> Palette::addPaletteColor(const QColor& color)
 {
     const QRgb value = color.rgba();
-    const auto found = colorIndex.find(value);
-    if (found != colorIndex.end())
-        return found->second;
+    if (const quint32* position = colorPositions.find(value))
+        return colors[*position];
+    return appendColor(color, value);
+}
+
+std::shared_ptr<PaletteColor> Palette::appendColor(const QColor& color, QRgb value)
+{
     auto created = std::make_shared<PaletteColor>(color);
     colorIndex.emplace(value, created);
+    colorPositions.insert(value, quint32(colors.size()));
     colors.push_back(created);
     return created;
 }
@@ -84,6 +78,19 @@ std::shared_ptr<PaletteGroup> Palette::GetPaletteGroup(int index) const
     if (index < 0 || index >= GetPaletteGroupCount())
         throw std::runtime_error("Group index out of range!");
     return groups[std::size_t(index)];
+}
+
+void Palette::appendMemberValues(const PaletteGroup& group, std::vector<QRgb>& values)
+{
+    // The index only ever holds values of listed colors, so when both are the same size the
+    // list holds each indexed value exactly once, and walking it beats walking the tree.
+    if (group.colors.size() == group.colorIndex.size()) {
+        for (const auto& color : group.colors)
+            values.push_back(color->GetColor().rgba());
+    } else {
+        for (const auto& entry : group.colorIndex)
+            values.push_back(entry.first);
+    }
 }
 
 std::vector<std::shared_ptr<PaletteColor>> Palette::getSpacedColorList() const

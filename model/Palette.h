@@ -3,6 +3,7 @@
 #include "model/PaletteColor.h"
 #include "model/PaletteGroup.h"
 #include "model/PaletteGroupRemapParams.h"
+#include "model/RgbLookup.h"
 
 #include <QColor>
 #include <QImage>
@@ -108,8 +109,15 @@ private:
     // Takes each listed color out of the first group holding its value (dropping a group that
     // held only it), skipping the keep group, and recomputes each touched group once.
     void takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& colors, const PaletteGroup* keep);
+    // The values that a group's ContainsColor answers true for, each once, in no particular order.
+    static void appendMemberValues(const PaletteGroup& group, std::vector<QRgb>& values);
+    // Appends a new palette color; value is color.rgba(), which no palette color has yet.
+    std::shared_ptr<PaletteColor> appendColor(const QColor& color, QRgb value);
 
     std::vector<std::shared_ptr<PaletteColor>> colors;
     std::map<QRgb, std::shared_ptr<PaletteColor>> colorIndex;
     std::vector<std::shared_ptr<PaletteGroup>> groups;
+    // The position in `colors` of every ARGB value: what colorIndex tells, in a form quick
+    // enough to ask for every pixel of a sprite sheet.
+    RgbLookup colorPositions;
 };

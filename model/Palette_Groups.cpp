@@ -25,9 +25,13 @@ void Palette::takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& 
     const bool indexed = list.size() * groupCount > memberCount;
     RgbLookup firstHolder(indexed ? memberCount : 0);
     if (indexed) {
-        for (std::size_t g = 0; g < groupCount; ++g)
-            for (const auto& entry : groups[g]->colorIndex)
-                firstHolder.insert(entry.first, quint32(g));
+        std::vector<QRgb> values;
+        for (std::size_t g = 0; g < groupCount; ++g) {
+            values.clear();
+            appendMemberValues(*groups[g], values);
+            for (QRgb value : values)
+                firstHolder.insert(value, quint32(g));
+        }
     }
 
     for (const auto& color : list) {
@@ -114,9 +118,13 @@ std::shared_ptr<PaletteGroup> Palette::CreateOrphanGroup()
     for (const auto& group : groups)
         memberCount += group->colorIndex.size();
     RgbLookup grouped(memberCount);
-    for (const auto& group : groups)
-        for (const auto& entry : group->colorIndex)
-            grouped.insert(entry.first, 0);
+    std::vector<QRgb> values;
+    for (const auto& group : groups) {
+        values.clear();
+        appendMemberValues(*group, values);
+        for (QRgb value : values)
+            grouped.insert(value, 0);
+    }
 
     std::vector<std::shared_ptr<PaletteColor>> orphans;
     for (const auto& color : colors)

@@ -13,9 +13,11 @@ bool isVisible(QRgb value)
 }
 
 // Produces an image of the source's size whose every pixel is map(source pixel). Sprites
-// consist of long runs of one color, so the map is asked again only where the color changes.
-template <typename Map>
-std::unique_ptr<QImage> mapPixels(const QImage& source, Map map)
+// consist of long runs of one color, so the map is asked again only where the color changes;
+// where it does, prefetch is told the pixel a little further on, so that the lookups of a
+// sheet full of different colors overlap their cache misses.
+template <typename Map, typename Prefetch>
+std::unique_ptr<QImage> mapPixels(const QImage& source, Map map, Prefetch prefetch)
 {
     const int width = source.width();
     const int height = source.height();
@@ -23,6 +25,7 @@ std::unique_ptr<QImage> mapPixels(const QImage& source, Map map)
     if (result->isNull())
         return result;
 
+    constexpr int ahead = 16;
     ArgbRowReader reader(source);
     QRgb previousIn = 0;
     QRgb previousOut = map(previousIn);
@@ -32,6 +35,8 @@ std::unique_ptr<QImage> mapPixels(const QImage& source, Map map)
         for (int x = 0; x < width; ++x) {
             const QRgb value = in[x];
             if (value != previousIn) {
+                if (x + ahead < width)
+                    prefetch(in[x + ahead]);
                 previousIn = value;
                 previousOut = map(value);
             }
@@ -39,6 +44,24 @@ std::unique_ptr<QImage> mapPixels(const QImage& source, Map map)
         }
     }
     return result;
+}
+
+template <typename Map>
+std::unique_ptr<QImage> mapPixels(const QImage& source, Map map)
+{
+    return mapPixels(source, map, [](QRgb) {});
+}
+
+// Calls use(i, position or null) for each value, prefetching the table a few values ahead.
+template <typename Use>
+void findPositions(const RgbLookup& positions, const std::vector<QRgb>& values, Use use)
+{
+    constexpr std::size_t ahead = 16;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i + ahead < values.size())
+            positions.prefetch(values[i + ahead]);
+        use(i, positions.find(values[i]));
+    }
 }
 
 QRgb encodeIndex(std::size_t index)
@@ -57,29 +80,62 @@ std::size_t decodeIndex(QRgb value)
 
 } // namespace
 
+// Each operation first works out the answer for every palette color, by position in `colors`,
+// and then asks the palette's position table once per run of equal pixels.
+
 std::unique_ptr<QImage> Palette::CreateIndexImage(const QImage& image, bool spaced) const
 {
-    const std::vector<std::shared_ptr<PaletteColor>> list = spaced ? getSpacedColorList() : colors;
-    RgbLookup pixelOf(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i])
-            *pixelOf.insert(list[i]->GetColor().rgba(), 0).first = encodeIndex(i);
-
     const QRgb unknown = encodeIndex(0);
-    return mapPixels(image, [&](QRgb value) -> QRgb {
-        if (!isVisible(value))
-            return 0;
-        const quint32* pixel = pixelOf.find(value);
-        return pixel ? *pixel : unknown;
-    });
+    std::vector<QRgb> pixelOf(colors.size(), unknown);
+    // Group members that are not palette colors; only a palette whose groups were given foreign
+    // colors has any.
+    RgbLookup strays;
+    if (spaced) {
+        std::vector<QRgb> values;
+        std::vector<quint32> indexes;
+        values.reserve(colors.size());
+        indexes.reserve(colors.size());
+        quint32 index = 0;
+        for (const auto& group : groups) {
+            for (const auto& color : group->colors) {
+                values.push_back(color->GetColor().rgba());
+                indexes.push_back(index++);
+            }
+            ++index; // the gap after each group
+        }
+        findPositions(colorPositions, values, [&](std::size_t i, const quint32* position) {
+            if (position)
+                pixelOf[*position] = encodeIndex(indexes[i]);
+            else
+                *strays.insert(values[i], 0).first = encodeIndex(indexes[i]);
+        });
+    } else {
+        for (std::size_t i = 0; i < colors.size(); ++i)
+            pixelOf[i] = encodeIndex(i);
+    }
+
+    return mapPixels(
+        image,
+        [&](QRgb value) -> QRgb {
+            if (!isVisible(value))
+                return 0;
+            if (const quint32* position = colorPositions.find(value))
+                return pixelOf[*position];
+            const quint32* stray = strays.find(value);
+            return stray ? *stray : unknown;
+        },
+        [&](QRgb value) { colorPositions.prefetch(value); });
 }
 
 std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) const
 {
-    const std::vector<std::shared_ptr<PaletteColor>> list = getSpacedColorList();
-    std::vector<QRgb> colorOf(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        colorOf[i] = list[i] ? list[i]->GetColor().rgba() : opaqueBlack;
+    std::vector<QRgb> colorOf;
+    colorOf.reserve(colors.size() + groups.size());
+    for (const auto& group : groups) {
+        for (const auto& color : group->colors)
+            colorOf.push_back(color->GetColor().rgba());
+        colorOf.push_back(opaqueBlack); // the gap after each group
+    }
 
     return mapPixels(indexImage, [&](QRgb value) -> QRgb {
         if (!isVisible(value))
@@ -91,40 +147,46 @@ std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) cons
 
 std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
 {
-    RgbLookup remapped(colors.size());
-    for (const auto& color : colors)
-        remapped.insert(color->GetColor().rgba(), color->GetRemappedColor().rgba());
+    std::vector<QRgb> remapped(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        remapped[i] = colors[i]->GetRemappedColor().rgba();
 
-    return mapPixels(image, [&](QRgb value) -> QRgb {
-        if (!isVisible(value))
-            return 0;
-        const quint32* pixel = remapped.find(value);
-        return pixel ? *pixel : opaqueBlack;
-    });
+    return mapPixels(
+        image,
+        [&](QRgb value) -> QRgb {
+            if (!isVisible(value))
+                return 0;
+            const quint32* position = colorPositions.find(value);
+            return position ? remapped[*position] : opaqueBlack;
+        },
+        [&](QRgb value) { colorPositions.prefetch(value); });
 }
 
 std::unique_ptr<QImage> Palette::CreateControlImage(const QImage& image) const
 {
-    // Every palette color starts without a key (0, which leaves the pixel transparent); then
-    // each takes the key color of the first group holding it. Key colors are opaque, never 0.
-    RgbLookup keyOf(colors.size());
-    for (const auto& color : colors)
-        keyOf.insert(color->GetColor().rgba(), 0);
+    // Each palette color takes the key color of the first group holding it; 0 (no group)
+    // leaves the pixel transparent, and key colors are opaque, never 0.
+    std::vector<QRgb> keyOf(colors.size(), 0);
+    std::vector<QRgb> values;
     for (const auto& group : groups) {
         const QRgb key = group->GetOriginalColorCentroid().rgba();
-        for (const auto& entry : group->colorIndex) {
-            quint32* pixel = keyOf.find(entry.first);
-            if (pixel && *pixel == 0)
-                *pixel = key;
-        }
+        values.clear();
+        appendMemberValues(*group, values);
+        findPositions(colorPositions, values, [&](std::size_t, const quint32* position) {
+            if (position && keyOf[*position] == 0)
+                keyOf[*position] = key;
+        });
     }
 
-    return mapPixels(image, [&](QRgb value) -> QRgb {
-        if (!isVisible(value))
-            return 0;
-        const quint32* pixel = keyOf.find(value);
-        return pixel ? *pixel : 0;
-    });
+    return mapPixels(
+        image,
+        [&](QRgb value) -> QRgb {
+            if (!isVisible(value))
+                return 0;
+            const quint32* position = colorPositions.find(value);
+            return position ? keyOf[*position] : 0;
+        },
+        [&](QRgb value) { colorPositions.prefetch(value); });
 }
 
 std::unique_ptr<QImage> Palette::CreateSelectionOverlay(const QImage& image,

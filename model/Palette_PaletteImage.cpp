@@ -189,6 +189,7 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
     if (replaceColors) {
         colors.clear();
         colorIndex.clear();
+        colorPositions.clear();
     }
 
     if (replaceGroups) {

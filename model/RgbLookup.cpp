@@ -1,11 +1,17 @@
 #include "model/RgbLookup.h"
 
 namespace {
+// Up to two thirds full: probe runs stay short, and a table of a few million colors stays
+// small enough that allocating it does not cost more than filling it.
+bool tooFull(std::size_t keys, std::size_t slotCount)
+{
+    return 3 * keys > 2 * slotCount;
+}
+
 std::size_t slotCountFor(std::size_t keys)
 {
-    // At most half full keeps probe runs short.
     std::size_t slotCount = 16;
-    while (slotCount < 2 * keys)
+    while (tooFull(keys, slotCount))
         slotCount *= 2;
     return slotCount;
 }
@@ -27,7 +33,7 @@ std::pair<quint32*, bool> RgbLookup::insert(QRgb key, quint32 initial)
         }
         return { &zeroPayload, inserted };
     }
-    if (2 * (count + 1) > table.size())
+    if (tooFull(count + 1, table.size()))
         rehash(table.size() * 2);
     for (std::size_t i = slotOf(key);; i = (i + 1) & mask) {
         Slot& slot = table[i];
@@ -57,4 +63,13 @@ void RgbLookup::rehash(std::size_t slotCount)
             i = (i + 1) & mask;
         table[i] = slot;
     }
+}
+
+void RgbLookup::clear()
+{
+    std::vector<Slot>().swap(table);
+    count = 0;
+    hasZero = false;
+    zeroPayload = 0;
+    rehash(slotCountFor(0));
 }

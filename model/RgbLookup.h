@@ -36,8 +36,26 @@ public:
     }
     quint32* find(QRgb key) { return const_cast<quint32*>(static_cast<const RgbLookup*>(this)->find(key)); }
 
+    /// Starts fetching key's slot from memory. Looking up many scattered keys is bound by cache
+    /// misses; asking a dozen keys ahead lets them overlap.
+    void prefetch(QRgb key) const
+    {
+        const Slot* slot = table.data() + slotOf(key);
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+        // GCC discards __builtin_prefetch of a hashed address as dead code; the
+        // instruction written out stays.
+        asm volatile("prefetcht0 %0" : : "m"(*slot));
+#elif defined(__GNUC__)
+        __builtin_prefetch(slot);
+#else
+        (void)slot;
+#endif
+    }
+
     bool contains(QRgb key) const { return find(key) != nullptr; }
     std::size_t size() const { return count; }
+    /// Removes every key and gives back the memory.
+    void clear();
 
 private:
     struct Slot
@@ -48,8 +66,14 @@ private:
 
     std::size_t slotOf(QRgb key) const
     {
-        // Fibonacci hashing: neighbouring colors differ in low bits, the product spreads them.
-        return std::size_t((key * 0x9E3779B1u) >> shift);
+        // Image colors are anything but random (gradients, counters, multiplicative
+        // patterns), so every key bit is mixed into the top bits that pick the slot.
+        key ^= key >> 16;
+        key *= 0x85ebca6bu;
+        key ^= key >> 13;
+        key *= 0xc2b2ae35u;
+        key ^= key >> 16;
+        return std::size_t(key >> shift);
     }
     void rehash(std::size_t slotCount);
 
