@@ -67,6 +67,14 @@ public:
     /// The group at that position. Throws std::runtime_error when the index is out of range.
     std::shared_ptr<PaletteGroup> GetPaletteGroup(int index) const;
 
+    /// Replaces the groups with at most groupCount new ones found by k-means clustering of the
+    /// colors' positions (PaletteColor::position()): clusters are seeded by the first color of
+    /// each existing group, then by the color farthest from every earlier seed, and refined in
+    /// exactly six rounds. Each non-empty cluster becomes a group of its colors in palette order,
+    /// with the reset recipe, in cluster order. Returns the number of groups made; returns 0,
+    /// changing nothing, when there are no colors or groupCount is 0.
+    unsigned long CreateGroupsByClustering(unsigned long groupCount);
+
     /// Every group's colors in group order, each group followed by one empty handle. A position
     /// in this list is a color's index in the grouped layout of index and palette images.
     std::vector<std::shared_ptr<PaletteColor>> getSpacedColorList() const;

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <array>
+
 // One distinct color of the open images: `color` is the pixel color exactly as found, alpha
 // included, and never changes; `remappedColor` is what the group's recipe turns it into. Both are
 // QColor values as the toolkit gives them, so HSV readings are taken from the full 16-bit
@@ -39,6 +41,28 @@ public:
     /// The opaque RGB color with the given hue, saturation and value, each expected in [0, 1]
     /// (use the normalize functions). Hue 1 is the same hue as 0 and gives the same color.
     static QColor colorFromHsv(float hue, float saturation, float value);
+
+    /// Clustering settings, shared by every color and read at every position and distance:
+    /// positions are CIE XYZ and distances CIE 1976 differences when UseCIEDistance is set;
+    /// otherwise positions lie in a hue/saturation/value cylinder whose radius HueWeight lifts
+    /// (see position()). They last for the run of the program and are not saved.
+    static bool UseCIEDistance;
+    static float HueWeight;
+    static float SaturationWeight;
+    static float ValueWeight;
+
+    /// Where the original color lies in the clustering space under the current settings.
+    std::array<float, 3> position() const;
+    /// How far apart two positions are under the current settings: the squared Euclidean
+    /// distance in plain mode, the CIE 1976 difference of the positions read as XYZ in CIE mode.
+    /// Only the order of distances is meaningful.
+    static float distance(const std::array<float, 3>& a, const std::array<float, 3>& b);
+    /// Component-wise sum.
+    static std::array<float, 3> add(const std::array<float, 3>& a, const std::array<float, 3>& b);
+    /// Adds b to a, component by component.
+    static void accumulate(std::array<float, 3>& a, const std::array<float, 3>& b);
+    /// a divided by d component by component; a unchanged when d is 0.
+    static std::array<float, 3> scalarDivide(const std::array<float, 3>& a, float d);
 
 private:
     QColor color;

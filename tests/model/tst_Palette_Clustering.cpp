@@ -1,0 +1,320 @@
+#include "ClusteringOracle.h"
+
+#include "model/Palette.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+using Position = std::array<float, 3>;
+using ColorList = std::vector<std::shared_ptr<PaletteColor>>;
+
+// The four settings, put back after each test so that tests do not leak into each other.
+struct Settings
+{
+    bool cie = false;
+    float hue = 1.0f;
+    float saturation = 0.5f;
+    float value = 0.5f;
+
+    void apply() const
+    {
+        PaletteColor::UseCIEDistance = cie;
+        PaletteColor::HueWeight = hue;
+        PaletteColor::SaturationWeight = saturation;
+        PaletteColor::ValueWeight = value;
+    }
+};
+
+Palette paletteOf(const std::vector<QRgb>& pixels)
+{
+    QImage image(int(pixels.size()), 1, QImage::Format_ARGB32);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        image.setPixel(int(i), 0, pixels[i]);
+    Palette palette;
+    palette.AddImageColors(image);
+    return palette;
+}
+
+// Colors spread like a sprite sheet's: a few hues, each in shades, plus random strays.
+Palette spritePalette(int colorCount, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    std::vector<QRgb> pixels;
+    while (int(pixels.size()) < colorCount) {
+        const int hue = random.bounded(6) * 60 + random.bounded(12);
+        const QColor color = QColor::fromHsv(hue % 360, 40 + random.bounded(216), 30 + random.bounded(226),
+                                             random.bounded(8) == 0 ? 128 + random.bounded(127) : 255);
+        pixels.push_back(color.rgba());
+        if (random.bounded(10) == 0)
+            pixels.push_back(qRgb(random.bounded(256), random.bounded(256), random.bounded(256)));
+    }
+    pixels.push_back(qRgb(128, 128, 128)); // achromatic colors sit on the red axis
+    pixels.push_back(qRgb(0, 0, 0));
+    return paletteOf(pixels);
+}
+
+std::vector<ColorList> groupsOf(const Palette& palette)
+{
+    std::vector<ColorList> groups;
+    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i)
+        groups.push_back(palette.GetPaletteGroup(i)->GetAllColors());
+    return groups;
+}
+
+std::vector<ColorList> nonEmpty(std::vector<ColorList> clusters)
+{
+    clusters.erase(std::remove_if(clusters.begin(), clusters.end(), [](const ColorList& c) { return c.empty(); }),
+                   clusters.end());
+    return clusters;
+}
+
+} // namespace
+
+class TestPaletteClustering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Settings().apply(); }
+
+    void plainPositions_data();
+    void plainPositions();
+    void plainDistances();
+    void radiusJumpsWhereHueWeightReachesSaturationWeight();
+    void cieModeIgnoresHueWeight();
+    void helpers();
+
+    void nothingToClusterChangesNothing_data();
+    void nothingToClusterChangesNothing();
+    void moreGroupsThanColors();
+    void seedsAreFirstColorThenFarthest();
+    void existingGroupsSeedFirstClusters();
+    void tiesGoToLowestCluster();
+    void coincidingPositionsSeedAtFirstColor();
+    void newGroupsAreFresh();
+    void matchesStraightforwardMethod_data();
+    void matchesStraightforwardMethod();
+};
+
+void TestPaletteClustering::plainPositions_data()
+{
+    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<float>("z");
+    QTest::newRow("red") << qRgb(255, 0, 0) << 1.0f << 0.0f << 0.5f;
+    QTest::newRow("blue") << qRgb(0, 0, 255) << -0.5f << -0.8660254f << 0.5f;
+    QTest::newRow("gray") << qRgb(128, 128, 128) << 0.5f << 0.0f << 0.25098f;
+    QTest::newRow("black") << qRgb(0, 0, 0) << 0.5f << 0.0f << 0.0f;
+    QTest::newRow("white") << qRgb(255, 255, 255) << 0.5f << 0.0f << 0.5f;
+}
+
+void TestPaletteClustering::plainPositions()
+{
+    QFETCH(QRgb, color);
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(float, z);
+    const Position p = PaletteColor(QColor::fromRgba(color)).position();
+    QVERIFY2(std::abs(p[0] - x) < 1e-6f && std::abs(p[1] - y) < 1e-6f && std::abs(p[2] - z) < 1e-5f,
+             qPrintable(QStringLiteral("(%1, %2, %3)").arg(p[0]).arg(p[1]).arg(p[2])));
+}
+
+void TestPaletteClustering::plainDistances()
+{
+    const Position red = PaletteColor(QColor(255, 0, 0)).position();
+    const Position gray = PaletteColor(QColor(128, 128, 128)).position();
+    const Position blue = PaletteColor(QColor(0, 0, 255)).position();
+    QVERIFY(std::abs(PaletteColor::distance(red, gray) - 0.31201f) < 1e-5f);
+    QVERIFY(std::abs(PaletteColor::distance(red, blue) - 3.0f) < 1e-6f);
+    QCOMPARE(PaletteColor::distance(red, red), 0.0f);
+}
+
+void TestPaletteClustering::radiusJumpsWhereHueWeightReachesSaturationWeight()
+{
+    // Saturation 0.2, red hue: the position's x is its radius.
+    const PaletteColor pale(QColor::fromHsvF(0, 0.2, 1.0));
+    PaletteColor::HueWeight = 0.49f;
+    QVERIFY(std::abs(pale.position()[0] - 0.002f) < 1e-6f);
+    PaletteColor::HueWeight = 0.5f;
+    QVERIFY(std::abs(pale.position()[0] - 0.1f) < 1e-6f);
+}
+
+void TestPaletteClustering::cieModeIgnoresHueWeight()
+{
+    PaletteColor::UseCIEDistance = true;
+    const PaletteColor color(QColor(40, 160, 220));
+    const Position before = color.position();
+    PaletteColor::HueWeight = 0.1f;
+    QCOMPARE(color.position(), before);
+    // White at full weights is the reference white.
+    PaletteColor::SaturationWeight = 1.0f;
+    PaletteColor::ValueWeight = 1.0f;
+    const Position white = PaletteColor(QColor(255, 255, 255)).position();
+    QVERIFY(std::abs(white[1] - 100.0f) < 1e-3f);
+    QVERIFY(PaletteColor::distance(white, PaletteColor(QColor(0, 0, 0)).position()) > 99.0f);
+}
+
+void TestPaletteClustering::helpers()
+{
+    Position a{1.0f, 2.0f, 3.0f};
+    PaletteColor::accumulate(a, {0.5f, -2.0f, 1.0f});
+    QCOMPARE(a, (Position{1.5f, 0.0f, 4.0f}));
+    QCOMPARE(PaletteColor::add(a, a), (Position{3.0f, 0.0f, 8.0f}));
+    QCOMPARE(PaletteColor::scalarDivide(a, 2.0f), (Position{0.75f, 0.0f, 2.0f}));
+    QCOMPARE(PaletteColor::scalarDivide(a, 0.0f), a);
+}
+
+void TestPaletteClustering::nothingToClusterChangesNothing_data()
+{
+    QTest::addColumn<bool>("withColors");
+    QTest::addColumn<unsigned long>("count");
+    QTest::newRow("empty palette") << false << 4ul;
+    QTest::newRow("no groups asked") << true << 0ul;
+}
+
+void TestPaletteClustering::nothingToClusterChangesNothing()
+{
+    QFETCH(bool, withColors);
+    QFETCH(unsigned long, count);
+    Palette palette = withColors ? paletteOf({qRgb(1, 2, 3), qRgb(200, 0, 0)}) : Palette();
+    palette.Reset();
+    const auto before = groupsOf(palette);
+    QCOMPARE(palette.CreateGroupsByClustering(count), 0ul);
+    QCOMPARE(groupsOf(palette), before);
+}
+
+void TestPaletteClustering::moreGroupsThanColors()
+{
+    // Every color alone, ordered by seed: red first, then the farthest from it (cyan), then
+    // orange.
+    Palette palette = paletteOf({qRgb(255, 0, 0), qRgb(255, 128, 0), qRgb(0, 255, 255)});
+    QCOMPARE(palette.CreateGroupsByClustering(10), 3ul);
+    QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors()[0]->GetColor(), QColor(255, 0, 0));
+    QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors()[0]->GetColor(), QColor(0, 255, 255));
+    QCOMPARE(palette.GetPaletteGroup(2)->GetAllColors()[0]->GetColor(), QColor(255, 128, 0));
+}
+
+void TestPaletteClustering::seedsAreFirstColorThenFarthest()
+{
+    // Two reds, two greens: without groups the first color and the one farthest from it seed.
+    Palette palette = paletteOf({qRgb(250, 10, 10), qRgb(240, 20, 20), qRgb(10, 250, 10), qRgb(20, 230, 20)});
+    QCOMPARE(palette.CreateGroupsByClustering(2), 2ul);
+    QCOMPARE(palette.GetPaletteGroup(0)->GetColorCount(), 2);
+    QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors()[1]->GetColor(), QColor(240, 20, 20));
+    QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors()[0]->GetColor(), QColor(10, 250, 10));
+}
+
+void TestPaletteClustering::existingGroupsSeedFirstClusters()
+{
+    Palette palette = spritePalette(300, 7);
+    const auto all = palette.GetAllColors();
+    palette.CreateGroup({all[200], all[5]});
+    palette.CreateGroup({all[100]});
+    // The groups made from the oracle's clusters 0 and 1 grow out of all[200] and all[100]...
+    const auto expected = nonEmpty(clusterAsWritten(palette, 4));
+    QCOMPARE(palette.CreateGroupsByClustering(4), static_cast<unsigned long>(expected.size()));
+    QCOMPARE(groupsOf(palette), expected);
+    const auto first = palette.GetPaletteGroup(0)->GetAllColors();
+    QVERIFY(std::find(first.begin(), first.end(), all[200]) != first.end());
+}
+
+void TestPaletteClustering::tiesGoToLowestCluster()
+{
+    // Without the value weight all grays share one position, so the two groups of grays seed
+    // two clusters at the same place: every gray is equally near both and joins the first, the
+    // second stays empty and makes no group, and the count comes out below the three asked.
+    PaletteColor::ValueWeight = 0.0f;
+    Palette palette = paletteOf({qRgb(50, 50, 50), qRgb(200, 200, 200), qRgb(255, 0, 0)});
+    const auto all = palette.GetAllColors();
+    palette.CreateGroup({all[0]});
+    palette.CreateGroup({all[1]});
+    palette.CreateGroup({all[2]});
+    QCOMPARE(all[0]->position(), all[1]->position());
+
+    QCOMPARE(palette.CreateGroupsByClustering(3), 2ul);
+    QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), (ColorList{all[0], all[1]}));
+    QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors(), ColorList{all[2]});
+}
+
+void TestPaletteClustering::coincidingPositionsSeedAtFirstColor()
+{
+    // With every weight 0 all colors lie at one point: no color is farther than 0 from the
+    // first seed, so later seeds fall back to the first color, and everything joins cluster 0.
+    PaletteColor::HueWeight = 0.0f;
+    PaletteColor::SaturationWeight = 0.0f;
+    PaletteColor::ValueWeight = 0.0f;
+    Palette palette = paletteOf({qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)});
+    QCOMPARE(palette.CreateGroupsByClustering(3), 1ul);
+    QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), palette.GetAllColors());
+}
+
+void TestPaletteClustering::newGroupsAreFresh()
+{
+    Palette palette = spritePalette(120, 3);
+    palette.Reset();
+    PaletteGroupRemapParams params;
+    params.hueShift = 0.3f;
+    params.transparent = true;
+    palette.GetPaletteGroup(0)->SetRemapParams(params);
+    const auto old = palette.GetPaletteGroup(0);
+
+    palette.CreateGroupsByClustering(5);
+    int total = 0;
+    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i) {
+        const auto group = palette.GetPaletteGroup(i);
+        QVERIFY(group != old);
+        QCOMPARE(group->GetRemapParams().hueShift, 0.0f);
+        QVERIFY(!group->GetRemapParams().transparent);
+        // Members in palette order.
+        const auto members = group->GetAllColors();
+        const auto all = palette.GetAllColors();
+        for (size_t m = 1; m < members.size(); ++m)
+            QVERIFY(std::find(all.begin(), all.end(), members[m - 1]) <
+                    std::find(all.begin(), all.end(), members[m]));
+        total += group->GetColorCount();
+    }
+    QCOMPARE(total, palette.GetPaletteColorCount());
+}
+
+void TestPaletteClustering::matchesStraightforwardMethod_data()
+{
+    QTest::addColumn<bool>("cie");
+    QTest::addColumn<float>("hueWeight");
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<unsigned long>("groupCount");
+    QTest::addColumn<bool>("seededByGroups");
+
+    QTest::newRow("plain, 16 groups") << false << 1.0f << 400 << 16ul << false;
+    QTest::newRow("plain, weak hue, 40 groups") << false << 0.2f << 400 << 40ul << false;
+    QTest::newRow("plain, seeded by groups") << false << 1.0f << 300 << 12ul << true;
+    QTest::newRow("cie, 16 groups") << true << 1.0f << 300 << 16ul << false;
+    QTest::newRow("cie, seeded by groups") << true << 1.0f << 200 << 9ul << true;
+}
+
+void TestPaletteClustering::matchesStraightforwardMethod()
+{
+    QFETCH(bool, cie);
+    QFETCH(float, hueWeight);
+    QFETCH(int, colors);
+    QFETCH(unsigned long, groupCount);
+    QFETCH(bool, seededByGroups);
+
+    Settings{cie, hueWeight, 0.5f, 0.5f}.apply();
+    Palette palette = spritePalette(colors, quint32(colors + groupCount));
+    palette.Reset();
+    if (seededByGroups) {
+        palette.CreateGroupsByClustering(groupCount / 2);
+        palette.CreateGroupsByClustering(groupCount / 3); // fewer groups than clusters asked next
+    }
+    const auto expected = nonEmpty(clusterAsWritten(palette, groupCount));
+    QCOMPARE(palette.CreateGroupsByClustering(groupCount), static_cast<unsigned long>(expected.size()));
+    QCOMPARE(groupsOf(palette), expected);
+}
+
+QTEST_MAIN(TestPaletteClustering)
+#include "tst_Palette_Clustering.moc"
