@@ -19,7 +19,29 @@ std::size_t slotCountFor(std::size_t keys)
 
 RgbLookup::RgbLookup(std::size_t expectedCount)
 {
-    rehash(slotCountFor(expectedCount));
+    // An empty table takes no memory until its first key: most lookups made for an image
+    // stay empty or small.
+    if (expectedCount > 0)
+        rehash(slotCountFor(expectedCount));
+}
+
+RgbLookup& RgbLookup::operator=(RgbLookup&& other) noexcept
+{
+    if (this != &other) {
+        table = std::move(other.table);
+        mask = other.mask;
+        shift = other.shift;
+        count = other.count;
+        hasZero = other.hasZero;
+        zeroPayload = other.zeroPayload;
+        other.table.clear();
+        other.mask = 0;
+        other.shift = 32;
+        other.count = 0;
+        other.hasZero = false;
+        other.zeroPayload = 0;
+    }
+    return *this;
 }
 
 std::pair<quint32*, bool> RgbLookup::insert(QRgb key, quint32 initial)
@@ -33,7 +55,9 @@ std::pair<quint32*, bool> RgbLookup::insert(QRgb key, quint32 initial)
         }
         return { &zeroPayload, inserted };
     }
-    if (tooFull(count + 1, table.size()))
+    if (table.empty())
+        rehash(slotCountFor(1));
+    else if (tooFull(count + 1, table.size()))
         rehash(table.size() * 2);
     for (std::size_t i = slotOf(key);; i = (i + 1) & mask) {
         Slot& slot = table[i];
@@ -68,8 +92,9 @@ void RgbLookup::rehash(std::size_t slotCount)
 void RgbLookup::clear()
 {
     std::vector<Slot>().swap(table);
+    mask = 0;
+    shift = 32;
     count = 0;
     hasZero = false;
     zeroPayload = 0;
-    rehash(slotCountFor(0));
 }

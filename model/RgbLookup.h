@@ -14,8 +14,14 @@
 class RgbLookup
 {
 public:
-    /// An empty table sized for about expectedCount keys (it grows as needed).
+    /// An empty table with room for about expectedCount keys (it grows as needed).
     explicit RgbLookup(std::size_t expectedCount = 0);
+
+    RgbLookup(const RgbLookup&) = default;
+    RgbLookup& operator=(const RgbLookup&) = default;
+    /// Moving leaves the source empty and usable.
+    RgbLookup(RgbLookup&& other) noexcept { *this = std::move(other); }
+    RgbLookup& operator=(RgbLookup&& other) noexcept;
 
     /// The payload of key, inserting `initial` first when the key is absent; the flag tells
     /// whether it was inserted. The pointer is valid until the next insertion.
@@ -26,6 +32,8 @@ public:
     {
         if (key == 0)
             return hasZero ? &zeroPayload : nullptr;
+        if (table.empty())
+            return nullptr;
         for (std::size_t i = slotOf(key);; i = (i + 1) & mask) {
             const Slot& slot = table[i];
             if (slot.key == key)
@@ -40,6 +48,8 @@ public:
     /// misses; asking a dozen keys ahead lets them overlap.
     void prefetch(QRgb key) const
     {
+        if (table.empty())
+            return;
         const Slot* slot = table.data() + slotOf(key);
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
         // GCC discards __builtin_prefetch of a hashed address as dead code; the

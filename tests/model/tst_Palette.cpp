@@ -316,6 +316,18 @@ private slots:
         QCOMPARE(palette.GetPaletteGroupCount(), 2);
     }
 
+    void movedFromPaletteIsUsable()
+    {
+        Palette palette = paletteOf(3);
+        const Palette moved = std::move(palette);
+        QCOMPARE(moved.GetPaletteColorCount(), 3);
+        palette = Palette();
+        QVERIFY(!palette.GetPaletteColor(moved.GetAllColors()[0]->GetColor()));
+        palette.AddImageColors(imageOf({ qRgb(1, 2, 3), qRgb(1, 2, 3) }));
+        QCOMPARE(palette.GetPaletteColorCount(), 1);
+        QCOMPARE(palette.addPaletteColor(QColor(1, 2, 3)), palette.GetAllColors()[0]);
+    }
+
     void lookups()
     {
         Palette palette = paletteOf(2);

@@ -113,6 +113,20 @@ private slots:
         QCOMPARE(image->pixel(0, 0), index);
     }
 
+    // A group may be handed a color the palette does not hold; its pixels still get the
+    // color's place in the grouped layout, but no group key.
+    void foreignGroupMember()
+    {
+        Palette palette = threeAndTwo();
+        const auto foreign = std::make_shared<PaletteColor>(QColor(7, 7, 7));
+        palette.AppendGroup({ foreign }, palette.GetPaletteGroup(1));
+        const QImage image = row({ qRgb(7, 7, 7) });
+        QCOMPARE(palette.CreateIndexImage(image, true)->pixel(0, 0), qRgba(6, 0, 0, 255));
+        QCOMPARE(palette.CreateIndexImage(image, true)->pixel(0, 0), oracle::indexImage(palette, image, true).pixel(0, 0));
+        QCOMPARE(palette.CreateControlImage(image)->pixel(0, 0), 0u);
+        QCOMPARE(palette.CreateColorImage(row({ qRgba(6, 0, 0, 255) }))->pixel(0, 0), qRgb(7, 7, 7));
+    }
+
     void largeIndexes_data()
     {
         QTest::addColumn<int>("index");
