@@ -2,9 +2,10 @@
 //
 // The arithmetic is PaletteColor::position() and PaletteColor::distance(), applied in a fixed
 // order so that the result does not depend on how fast it is computed. What makes it fast is
-// only bookkeeping: positions are computed once per run, and in CIE mode the Lab values behind
-// every distance once per color and once per centroid per round, instead of at every distance.
-// The distances themselves are the same numbers.
+// bookkeeping only: positions are computed once per run, in CIE mode the Lab values behind every
+// distance once per color and once per centroid per round instead of at every distance, and the
+// distances from one point to many are computed in plain loops over arrays that the compiler
+// vectorizes. Each distance is still the same number.
 
 #include "model/Palette.h"
 
@@ -12,79 +13,105 @@
 
 #include <cmath>
 
+// The two distance loops run most of the time of a run. Where the processor has AVX2 they run in
+// a copy built for it; AVX2 widens the vectors without fusing multiplies and adds, so both copies
+// compute the same numbers.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define TINTWERK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TINTWERK_VECTOR_CLONES
+#endif
+
 namespace {
 
 using Position = std::array<float, 3>;
 
-// The positions of the cluster centroids, laid out component by component so that the distances
-// from one color to every centroid vectorize.
-class Centroids
+// Points laid out component by component, so that the distances from one point to all of them
+// vectorize. In CIE mode each point also carries the Lab value that the CIE 1976 difference
+// converts it to.
+struct Points
 {
-public:
-    explicit Centroids(std::size_t count) : x(count), y(count), z(count), l(count), a(count), b(count) {}
+    std::vector<float> x, y, z;
+    std::vector<double> l, a, b;
+
+    explicit Points(std::size_t count) : x(count), y(count), z(count)
+    {
+        if (PaletteColor::UseCIEDistance) {
+            l.resize(count);
+            a.resize(count);
+            b.resize(count);
+        }
+    }
 
     std::size_t size() const { return x.size(); }
 
-    Position at(std::size_t k) const { return {x[k], y[k], z[k]}; }
-
-    void set(std::size_t k, const Position& position)
+    void set(std::size_t i, const Position& position)
     {
-        x[k] = position[0];
-        y[k] = position[1];
-        z[k] = position[2];
-        if (PaletteColor::UseCIEDistance)
-            toLab(position, &l[k], &a[k], &b[k]);
-    }
-
-    // Distances from the position to every centroid, in centroid order.
-    void distancesTo(const Position& p, const double* pl, float* out) const
-    {
-        const std::size_t count = size();
+        x[i] = position[0];
+        y[i] = position[1];
+        z[i] = position[2];
         if (PaletteColor::UseCIEDistance) {
-            for (std::size_t k = 0; k < count; ++k) {
-                const double dl = l[k] - pl[0];
-                const double da = a[k] - pl[1];
-                const double db = b[k] - pl[2];
-                out[k] = float(std::sqrt(dl * dl + da * da + db * db));
-            }
-        } else {
-            for (std::size_t k = 0; k < count; ++k) {
-                const double dx = x[k] - p[0];
-                const double dy = y[k] - p[1];
-                const double dz = z[k] - p[2];
-                out[k] = float(dx * dx + dy * dy + dz * dz);
-            }
+            // As the CIE 1976 comparison does: the position read as XYZ, converted to Lab.
+            const ColorSpace::Xyz xyz(position[0], position[1], position[2]);
+            ColorSpace::Lab lab;
+            xyz.ConvertTo(&lab);
+            l[i] = lab.l;
+            a[i] = lab.a;
+            b[i] = lab.b;
         }
     }
-
-    // The CIE 1976 difference reads both positions as XYZ and compares them in Lab.
-    static void toLab(const Position& position, double* l, double* a, double* b)
-    {
-        const ColorSpace::Xyz xyz(position[0], position[1], position[2]);
-        ColorSpace::Lab lab;
-        xyz.ConvertTo(&lab);
-        *l = lab.l;
-        *a = lab.a;
-        *b = lab.b;
-    }
-
-private:
-    std::vector<float> x, y, z;
-    std::vector<double> l, a, b;
 };
 
-// The first centroid with the smallest distance: ties go to the lowest index.
+// Squared distance in the plain cylinder: differences in single precision, squares and sum in
+// double precision, rounded to single. The sign of a difference does not matter to its square.
+TINTWERK_VECTOR_CLONES
+void plainDistances(float x, float y, float z, const float* xs, const float* ys, const float* zs, std::size_t count,
+                    float* out)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const double dx = xs[i] - x;
+        const double dy = ys[i] - y;
+        const double dz = zs[i] - z;
+        out[i] = float(dx * dx + dy * dy + dz * dz);
+    }
+}
+
+// The CIE 1976 difference of two Lab values, rounded to single precision.
+TINTWERK_VECTOR_CLONES
+void labDistances(double l, double a, double b, const double* ls, const double* as, const double* bs,
+                  std::size_t count, float* out)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const double dl = ls[i] - l;
+        const double da = as[i] - a;
+        const double db = bs[i] - b;
+        out[i] = float(std::sqrt(dl * dl + da * da + db * db));
+    }
+}
+
+// Distances from point `from` of `source` to every point of `targets`.
+void distances(const Points& source, std::size_t from, const Points& targets, float* out)
+{
+    if (PaletteColor::UseCIEDistance)
+        labDistances(source.l[from], source.a[from], source.b[from], targets.l.data(), targets.a.data(),
+                     targets.b.data(), targets.size(), out);
+    else
+        plainDistances(source.x[from], source.y[from], source.z[from], targets.x.data(), targets.y.data(),
+                       targets.z.data(), targets.size(), out);
+}
+
+// The first of the smallest distances: ties go to the lowest index.
 std::size_t nearest(const float* distances, std::size_t count)
 {
-    std::size_t cluster = 0;
+    std::size_t found = 0;
     float best = distances[0];
-    for (std::size_t k = 1; k < count; ++k) {
-        if (distances[k] < best) {
-            best = distances[k];
-            cluster = k;
+    for (std::size_t i = 1; i < count; ++i) {
+        if (distances[i] < best) {
+            best = distances[i];
+            found = i;
         }
     }
-    return cluster;
+    return found;
 }
 
 } // namespace
@@ -97,62 +124,53 @@ unsigned long Palette::CreateGroupsByClustering(unsigned long groupCount)
     if (k == 0)
         return 0;
 
-    std::vector<Position> positions(n);
-    std::vector<double> labs(PaletteColor::UseCIEDistance ? 3 * n : 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        positions[i] = list[i]->position();
-        if (PaletteColor::UseCIEDistance)
-            Centroids::toLab(positions[i], &labs[3 * i], &labs[3 * i + 1], &labs[3 * i + 2]);
-    }
-    const double noLab[3] = {0, 0, 0};
-    auto labOf = [&](std::size_t i) { return PaletteColor::UseCIEDistance ? &labs[3 * i] : noLab; };
+    Points positions(n);
+    for (std::size_t i = 0; i < n; ++i)
+        positions.set(i, list[i]->position());
 
     // Seeds: the existing groups first, then each time the color farthest from every earlier
-    // seed. The smallest distance of each color to the seeds so far is kept up to date, which
-    // gives the same minimum as measuring against all earlier seeds every time.
-    Centroids centroids(k);
+    // seed. Each color's smallest distance to the seeds so far is kept up to date, which gives
+    // the same minimum as measuring against all earlier seeds every time.
+    Points centroids(k);
+    Points seed(1);
     std::vector<float> nearestSeed(n, 1e11f);
-    auto seed = [&](std::size_t cluster, const Position& position) {
-        centroids.set(cluster, position);
-        Centroids single(1);
-        single.set(0, position);
-        for (std::size_t i = 0; i < n; ++i) {
-            float d;
-            single.distancesTo(positions[i], labOf(i), &d);
-            nearestSeed[i] = std::min(nearestSeed[i], d);
-        }
-    };
+    std::vector<float> scratch(std::max(n, k));
     for (std::size_t cluster = 0; cluster < k; ++cluster) {
+        Position position;
         if (cluster < groups.size() && groups[cluster]->GetColorCount() > 0) {
-            seed(cluster, groups[cluster]->GetAllColors().front()->position());
-            continue;
-        }
-        // When no color lies farther than 0 from the seeds, the first color seeds the cluster;
-        // it stays empty unless it is the nearest for some color.
-        std::size_t farthest = 0;
-        float best = 0.0f;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (nearestSeed[i] > best) {
-                best = nearestSeed[i];
-                farthest = i;
+            position = groups[cluster]->GetAllColors().front()->position();
+        } else {
+            // When no color lies farther than 0 from the seeds, the first color seeds the
+            // cluster; it stays empty unless it is the nearest for some color.
+            std::size_t farthest = 0;
+            float best = 0.0f;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (nearestSeed[i] > best) {
+                    best = nearestSeed[i];
+                    farthest = i;
+                }
             }
+            position = {positions.x[farthest], positions.y[farthest], positions.z[farthest]};
         }
-        seed(cluster, positions[farthest]);
+        centroids.set(cluster, position);
+        seed.set(0, position);
+        distances(seed, 0, positions, scratch.data());
+        for (std::size_t i = 0; i < n; ++i)
+            nearestSeed[i] = std::min(nearestSeed[i], scratch[i]);
     }
 
     std::vector<std::size_t> assignment(n, 0);
-    std::vector<float> distances(k);
     std::vector<Position> sums(k);
     std::vector<int> counts(k);
     for (int round = 0; round < 6; ++round) {
         for (std::size_t i = 0; i < n; ++i) {
-            centroids.distancesTo(positions[i], labOf(i), distances.data());
-            assignment[i] = nearest(distances.data(), k);
+            distances(positions, i, centroids, scratch.data());
+            assignment[i] = nearest(scratch.data(), k);
         }
         std::fill(sums.begin(), sums.end(), Position{0, 0, 0});
         std::fill(counts.begin(), counts.end(), 0);
         for (std::size_t i = 0; i < n; ++i) {
-            PaletteColor::accumulate(sums[assignment[i]], positions[i]);
+            PaletteColor::accumulate(sums[assignment[i]], {positions.x[i], positions.y[i], positions.z[i]});
             ++counts[assignment[i]];
         }
         for (std::size_t cluster = 0; cluster < k; ++cluster)
