@@ -5,6 +5,11 @@
 
 #include <stdexcept>
 
+namespace {
+// How far ahead walks over many colors fetch the color objects.
+constexpr std::size_t colorsAhead = 8;
+}
+
 void Palette::Reset()
 {
     groups.clear();
@@ -85,8 +90,12 @@ void Palette::appendMemberValues(const PaletteGroup& group, std::vector<QRgb>& v
     // The index only ever holds values of listed colors, so when both are the same size the
     // list holds each indexed value exactly once, and walking it beats walking the tree.
     if (group.colors.size() == group.colorIndex.size()) {
-        for (const auto& color : group.colors)
-            values.push_back(color->GetColor().rgba());
+        const auto& list = group.colors;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i + colorsAhead < list.size())
+                prefetch(list[i + colorsAhead].get());
+            values.push_back(list[i]->GetColor().rgba());
+        }
     } else {
         for (const auto& entry : group.colorIndex)
             values.push_back(entry.first);

@@ -12,7 +12,7 @@ void Palette::takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& 
 
     const std::size_t groupCount = groups.size();
     std::vector<char> dropped(groupCount, 0);
-    // When was each group last changed (0: never)?
+    // The step at which each group last lost a color (0: untouched), for the recompute order.
     std::vector<std::size_t> lastChange(groupCount, 0);
     std::size_t changes = 0;
 

@@ -7,6 +7,19 @@ namespace {
 
 constexpr QRgb opaqueBlack = 0xff000000u;
 
+// Calls use(i, color) for every entry, fetching the color objects a few entries ahead: they lie
+// all over memory, and a big palette is otherwise one cache miss per color.
+template <typename Use>
+void forEachColor(const std::vector<std::shared_ptr<PaletteColor>>& list, Use use)
+{
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + ahead < list.size())
+            prefetch(list[i + ahead].get());
+        use(i, *list[i]);
+    }
+}
+
 bool isVisible(QRgb value)
 {
     return qAlpha(value) != 0;
@@ -14,10 +27,10 @@ bool isVisible(QRgb value)
 
 // Produces an image of the source's size whose every pixel is map(source pixel). Sprites
 // consist of long runs of one color, so the map is asked again only where the color changes;
-// where it does, prefetch is told the pixel a little further on, so that the lookups of a
+// where it does, lookAhead is told the pixel a little further on, so that the lookups of a
 // sheet full of different colors overlap their cache misses.
-template <typename Map, typename Prefetch>
-std::unique_ptr<QImage> mapPixels(const QImage& source, Map map, Prefetch prefetch)
+template <typename Map, typename LookAhead>
+std::unique_ptr<QImage> mapPixels(const QImage& source, Map map, LookAhead lookAhead)
 {
     const int width = source.width();
     const int height = source.height();
@@ -36,7 +49,7 @@ std::unique_ptr<QImage> mapPixels(const QImage& source, Map map, Prefetch prefet
             const QRgb value = in[x];
             if (value != previousIn) {
                 if (x + ahead < width)
-                    prefetch(in[x + ahead]);
+                    lookAhead(in[x + ahead]);
                 previousIn = value;
                 previousOut = map(value);
             }
@@ -97,10 +110,10 @@ std::unique_ptr<QImage> Palette::CreateIndexImage(const QImage& image, bool spac
         indexes.reserve(colors.size());
         quint32 index = 0;
         for (const auto& group : groups) {
-            for (const auto& color : group->colors) {
-                values.push_back(color->GetColor().rgba());
+            forEachColor(group->colors, [&](std::size_t, const PaletteColor& color) {
+                values.push_back(color.GetColor().rgba());
                 indexes.push_back(index++);
-            }
+            });
             ++index; // the gap after each group
         }
         findPositions(colorPositions, values, [&](std::size_t i, const quint32* position) {
@@ -132,8 +145,8 @@ std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) cons
     std::vector<QRgb> colorOf;
     colorOf.reserve(colors.size() + groups.size());
     for (const auto& group : groups) {
-        for (const auto& color : group->colors)
-            colorOf.push_back(color->GetColor().rgba());
+        forEachColor(group->colors,
+            [&](std::size_t, const PaletteColor& color) { colorOf.push_back(color.GetColor().rgba()); });
         colorOf.push_back(opaqueBlack); // the gap after each group
     }
 
@@ -148,8 +161,7 @@ std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) cons
 std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
 {
     std::vector<QRgb> remapped(colors.size());
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        remapped[i] = colors[i]->GetRemappedColor().rgba();
+    forEachColor(colors, [&](std::size_t i, const PaletteColor& color) { remapped[i] = color.GetRemappedColor().rgba(); });
 
     return mapPixels(
         image,

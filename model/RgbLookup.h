@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Prefetch.h"
+
 #include <QRgb>
 #include <QtGlobal>
 
@@ -48,18 +50,8 @@ public:
     /// misses; asking a dozen keys ahead lets them overlap.
     void prefetch(QRgb key) const
     {
-        if (table.empty())
-            return;
-        const Slot* slot = table.data() + slotOf(key);
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-        // GCC discards __builtin_prefetch of a hashed address as dead code; the
-        // instruction written out stays.
-        asm volatile("prefetcht0 %0" : : "m"(*slot));
-#elif defined(__GNUC__)
-        __builtin_prefetch(slot);
-#else
-        (void)slot;
-#endif
+        if (!table.empty())
+            ::prefetch(table.data() + slotOf(key));
     }
 
     bool contains(QRgb key) const { return find(key) != nullptr; }
