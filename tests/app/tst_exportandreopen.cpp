@@ -70,6 +70,7 @@ private slots:
     void unwritableFolderIsReported();
     void exportReplacesEarlierFiles();
     void missingPaletteIsLocated();
+    void recolorPaletteIsNotAnOriginal();
     void locatingCancelledKeepsOpenSet();
     void paletteErrorsAreShownAndChangeNothing_data();
     void paletteErrorsAreShownAndChangeNothing();
@@ -416,6 +417,28 @@ void TestExportAndReopen::missingPaletteIsLocated()
     QCOMPARE(hash(true), h);
 }
 
+void TestExportAndReopen::recolorPaletteIsNotAnOriginal()
+{
+    // The transparent group's colors are all transparent black in the recolor palette.
+    openSprites();
+    makeGroupsAndRecolors();
+    const QString h = hash(true);
+    const QString folder = exportFolder(QStringLiteral("repeats"));
+    prompter->fileAnswers = {folder};
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger("actionExport_All");
+    QVERIFY(QFile::remove(QDir(folder).filePath("Palette_p" + h + ".png")));
+
+    prompter->fileListAnswers.push_back({QDir(folder).filePath("a_indexed_p" + h + ".png")});
+    prompter->messageAnswers = {QMessageBox::Ok, QMessageBox::Ok};
+    prompter->fileAnswers = {QDir(folder).filePath("Recolor_p" + h + ".png")};
+    trigger("actionOpen_Index_Image");
+    QCOMPARE(prompter->messageTexts().last(),
+             QStringLiteral("Palette contains repeat colors! Original palettes may not contain repeat colors. "
+                            "Is this a remap palette?"));
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("OpenImageToBeginBar"))->isVisible());
+}
+
 void TestExportAndReopen::locatingCancelledKeepsOpenSet()
 {
     openSprites();
@@ -435,8 +458,11 @@ void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("sprite as original palette")
         << "actionOpen_Original_Palette" << "a.png" << "Palette contained no groups!";
+    QTest::newRow("palette without metadata as original palette")
+        << "actionOpen_Original_Palette" << "nometadata.png" << "Palette contained no groups!";
     QTest::newRow("other group count as recolor palette")
         << "actionOpen_Palette_as_Recolor" << "onegroup.png" << "Metadata not present for every palette!";
+    QTest::newRow("truncated file") << "actionOpen_Palette_as_Recolor" << "truncated.png" << "Could not read";
     QTest::newRow("missing file") << "actionOpen_Original_Palette" << "absent.png" << "Could not read";
 }
 
@@ -451,6 +477,13 @@ void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing()
     single.AddImageColors(imageOf(2, {red, blue}));
     single.Reset();
     QVERIFY(single.SaveToPaletteImage(true, true, true, 0, 0)->save(dir.filePath(QStringLiteral("onegroup.png"))));
+    QVERIFY(single.SaveToPaletteImage(false, false, true, 0, 0)->save(dir.filePath(QStringLiteral("nometadata.png"))));
+    QFile whole(dir.filePath(QStringLiteral("onegroup.png")));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QFile truncated(dir.filePath(QStringLiteral("truncated.png")));
+    QVERIFY(truncated.open(QIODevice::WriteOnly));
+    truncated.write(whole.readAll().left(40));
+    truncated.close();
 
     openSprites();
     makeGroupsAndRecolors();

@@ -7,6 +7,7 @@
 #include "widgets/PaletteGroupView.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QMenu>
@@ -81,6 +82,7 @@ private slots:
     void colorWarning();
     void acceptedWarningIsAskedAgainNextTime();
     void abortReturnsToWelcomeFace();
+    void unreadableFileIsReported_data();
     void unreadableFileIsReported();
     void droppedFilesOpen();
 
@@ -242,11 +244,11 @@ void TestOpenAndSelect::sizeWarning()
 
 void TestOpenAndSelect::hugeDeclaredImageIsRefusedBeforeDecoding()
 {
-    // Decoding this would ask for 10 GB; the warning must come from the header alone.
+    // Decoding this would ask for 1.6 GB; the warning must come from the header alone.
     const QString path = dir.filePath(QStringLiteral("hostile.png"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pngHeaderOnly(50000, 50000));
+    file.write(pngHeaderOnly(20000, 20000));
     file.close();
 
     prompter->messageAnswers.push_back(QMessageBox::Abort);
@@ -331,23 +333,45 @@ void TestOpenAndSelect::abortReturnsToWelcomeFace()
     QVERIFY(!window->findChild<QAction*>(QStringLiteral("actionExport_All"))->isEnabled());
 }
 
+void TestOpenAndSelect::unreadableFileIsReported_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("text named .png") << QByteArray("this is not a picture");
+    QTest::newRow("zero bytes") << QByteArray();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    smallSprite().save(&buffer, "PNG");
+    QTest::newRow("truncated") << png.left(png.size() / 2);
+}
+
 void TestOpenAndSelect::unreadableFileIsReported()
 {
+    QFETCH(QByteArray, content);
     const QString a = writeImage(QStringLiteral("a.png"), smallSprite());
     const QString broken = dir.filePath(QStringLiteral("broken.png"));
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("this is not a picture");
+    file.write(content);
     file.close();
 
     prompter->messageAnswers.push_back(QMessageBox::Ok);
     open({broken, a});
 
-    // The set still opens; the unreadable file stays listed and shows nothing.
+    // The set still opens; the unreadable file stays listed, shows nothing and adds no colors.
     QCOMPARE(menuEntries(*window), (QStringList{broken, a}));
     QCOMPARE(window->currentPalette().GetPaletteColorCount(), 4);
     QCOMPARE(prompter->messages.size(), size_t(1));
     QVERIFY(prompter->messages[0].informativeText.contains(QDir::toNativeSeparators(broken)));
+    QVERIFY(!prompter->messages[0].informativeText.contains(QDir::toNativeSeparators(a)));
+    QTRY_VERIFY(window->refreshCounts().original > 0);
+    QVERIFY(!viewer("originalImageViewer")->findChild<QWidget*>(QStringLiteral("baseImage"))->isVisible() ||
+            viewer("originalImageViewer")->findChild<QWidget*>(QStringLiteral("baseImage"))->size().isEmpty());
+
+    // A later good open works.
+    open({a});
+    QCOMPARE(menuEntries(*window), QStringList{a});
+    QCOMPARE(prompter->messages.size(), size_t(1));
 }
 
 void TestOpenAndSelect::droppedFilesOpen()

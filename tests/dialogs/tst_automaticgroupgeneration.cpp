@@ -117,9 +117,13 @@ void TestAutomaticGroupGeneration::previewAsksOnEveryChange()
     QCOMPARE(requests.count(), 4);
     QCOMPARE(requests.last()[0].toInt(), spin ? 7 : 4);
 
+    // Generate asks once more, though a preview is showing.
+    child<QPushButton>(dialog, "regenerateIndex")->click();
+    QCOMPARE(requests.count(), 5);
+
     // Unchecking asks nothing.
     child<QCheckBox>(dialog, "autoGenerate")->setChecked(false);
-    QCOMPARE(requests.count(), 4);
+    QCOMPARE(requests.count(), 5);
 }
 
 void TestAutomaticGroupGeneration::settingsAreStoredBeforeTheRequest()

@@ -96,6 +96,7 @@ private slots:
     void tiesGoToLowestCluster();
     void coincidingPositionsSeedAtFirstColor();
     void newGroupsAreFresh();
+    void matchesStraightforwardMethodOnManyPalettes();
     void matchesStraightforwardMethod_data();
     void matchesStraightforwardMethod();
 };
@@ -314,6 +315,28 @@ void TestPaletteClustering::matchesStraightforwardMethod()
     const auto expected = nonEmpty(clusterAsWritten(palette, groupCount));
     QCOMPARE(palette.CreateGroupsByClustering(groupCount), static_cast<unsigned long>(expected.size()));
     QCOMPARE(groupsOf(palette), expected);
+}
+
+void TestPaletteClustering::matchesStraightforwardMethodOnManyPalettes()
+{
+    // Small palettes, so that hundreds of them run quickly: random weights on the dialog's
+    // hundredth steps, both modes, some seeded by existing groups, group counts from 1 to past
+    // the color count.
+    QRandomGenerator random(20261215);
+    for (int run = 0; run < 300; ++run) {
+        Settings{run % 2 == 1, float(random.bounded(101)) / 100.0f, float(random.bounded(101)) / 100.0f,
+                 float(random.bounded(101)) / 100.0f}
+            .apply();
+        Palette palette = spritePalette(10 + random.bounded(60), random.generate());
+        palette.Reset();
+        if (random.bounded(3) == 0)
+            palette.CreateGroupsByClustering(1 + random.bounded(6));
+        const unsigned long groupCount = 1 + random.bounded(palette.GetPaletteColorCount() + 5);
+
+        const auto expected = nonEmpty(clusterAsWritten(palette, groupCount));
+        QCOMPARE(palette.CreateGroupsByClustering(groupCount), static_cast<unsigned long>(expected.size()));
+        QVERIFY2(groupsOf(palette) == expected, qPrintable(QStringLiteral("run %1").arg(run)));
+    }
 }
 
 QTEST_MAIN(TestPaletteClustering)
