@@ -1,3 +1,4 @@
+#include "app/MemoryPolicy.h"
 #include "app/TintwerkMain.h"
 
 #include <QApplication>
@@ -5,6 +6,8 @@
 
 int main(int argc, char* argv[])
 {
+    useHeapForLargeImages();
+
     // Has to be set before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);

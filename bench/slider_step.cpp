@@ -2,51 +2,20 @@
 // recolor view's picture is made again. Beside it, a plain copy of the sheet's pixels, the floor
 // any refresh of the picture has to pay.
 
+#include "SpriteSheet.h"
+
 #include "model/Palette.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-
-#include <random>
 
 namespace {
 
 constexpr int sheetSize = 2048;
 
-// About 4000 colors in runs of 1 to 24 pixels, half the pixels transparent, every other row a
-// repeat of the one above, as sprite sheets are.
-QImage spriteSheet()
-{
-    std::mt19937 rng(99);
-    std::uniform_int_distribution<int> channel(0, 255);
-    std::vector<QRgb> colors;
-    for (int i = 0; i < 4000; ++i)
-        colors.push_back(qRgb(channel(rng), channel(rng), channel(rng)));
-    std::uniform_int_distribution<int> runLength(1, 24);
-    std::uniform_int_distribution<std::size_t> pick(0, colors.size() - 1);
-    std::bernoulli_distribution transparent(0.5), repeatRow(0.5);
-
-    QImage image(sheetSize, sheetSize, QImage::Format_ARGB32);
-    for (int y = 0; y < sheetSize; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        if (y > 0 && repeatRow(rng)) {
-            std::copy_n(reinterpret_cast<const QRgb*>(image.constScanLine(y - 1)), sheetSize, row);
-            continue;
-        }
-        for (int x = 0; x < sheetSize;) {
-            const int length = std::min(runLength(rng), sheetSize - x);
-            const QRgb color = transparent(rng) ? 0u : colors[pick(rng)];
-            std::fill_n(row + x, length, color);
-            x += length;
-        }
-    }
-    return image;
-}
-
 struct Fixture
 {
-    QImage sheet = spriteSheet();
+    QImage sheet = spriteSheet(sheetSize);
     Palette palette;
     std::shared_ptr<PaletteGroup> edited;
 
@@ -73,10 +42,7 @@ void BM_CopyBaseline(benchmark::State& state)
 {
     const QImage& sheet = fixture().sheet;
     for (auto _ : state) {
-        QImage copy(sheet.size(), QImage::Format_ARGB32);
-        for (int y = 0; y < sheet.height(); ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(sheet.constScanLine(y)), sheet.width(),
-                        reinterpret_cast<QRgb*>(copy.scanLine(y)));
+        const QImage copy = copyPixels(sheet);
         benchmark::DoNotOptimize(copy.constBits());
     }
 }
