@@ -137,7 +137,10 @@ std::unique_ptr<QImage> Palette::CreateIndexImage(const QImage& image, bool spac
             const quint32* stray = strays.find(value);
             return stray ? *stray : unknown;
         },
-        [&](QRgb value) { colorPositions.prefetch(value); });
+        [&](QRgb value) {
+            if (isVisible(value))
+                colorPositions.prefetch(value);
+        });
 }
 
 std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) const
@@ -171,7 +174,10 @@ std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
             const quint32* position = colorPositions.find(value);
             return position ? remapped[*position] : opaqueBlack;
         },
-        [&](QRgb value) { colorPositions.prefetch(value); });
+        [&](QRgb value) {
+            if (isVisible(value))
+                colorPositions.prefetch(value);
+        });
 }
 
 std::unique_ptr<QImage> Palette::CreateControlImage(const QImage& image) const
@@ -198,7 +204,10 @@ std::unique_ptr<QImage> Palette::CreateControlImage(const QImage& image) const
             const quint32* position = colorPositions.find(value);
             return position ? keyOf[*position] : 0;
         },
-        [&](QRgb value) { colorPositions.prefetch(value); });
+        [&](QRgb value) {
+            if (isVisible(value))
+                colorPositions.prefetch(value);
+        });
 }
 
 std::unique_ptr<QImage> Palette::CreateSelectionOverlay(const QImage& image,
