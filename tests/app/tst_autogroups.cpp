@@ -1,4 +1,4 @@
-#include "ScriptedPrompter.h"
+#include "WindowTest.h"
 
 #include "app/TintwerkMain.h"
 #include "dialogs/AutomaticGroupGeneration.h"
@@ -45,7 +45,7 @@ PaletteGroupRemapParams recipe(float hueShift, bool transparent = false)
 
 } // namespace
 
-class TestAutoGroups : public QObject
+class TestAutoGroups : public QObject, public WindowTest
 {
     Q_OBJECT
 
@@ -70,36 +70,23 @@ private:
     }
     void makeThreeRecoloredGroups();
 
-    QTemporaryDir dir;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<TintwerkMain> window;
-    ScriptedPrompter* prompter = nullptr;
 };
 
 void TestAutoGroups::initTestCase()
 {
-    Q_INIT_RESOURCE(Resources);
-    QVERIFY(dir.isValid());
-    QVERIFY(settingsDir.isValid());
-    useTemporarySettings(settingsDir);
+    QVERIFY(prepareFolders());
     QVERIFY(sixHues().save(dir.filePath(QStringLiteral("hues.png"))));
 }
 
 void TestAutoGroups::init()
 {
-    window = std::make_unique<TintwerkMain>();
-    auto scripted = std::make_unique<ScriptedPrompter>();
-    prompter = scripted.get();
-    window->setPrompter(std::move(scripted));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    prompter->fileListAnswers.push_back({dir.filePath(QStringLiteral("hues.png"))});
-    window->findChild<QAction*>(QStringLiteral("actionOpen_Color_Image"))->trigger();
+    QVERIFY(openWindow());
+    openColorImages({dir.filePath(QStringLiteral("hues.png"))});
 }
 
 void TestAutoGroups::cleanup()
 {
-    window.reset();
+    QVERIFY2(closeWindow(), "a scripted answer was not used");
     PaletteColor::UseCIEDistance = false;
     PaletteColor::HueWeight = 1.0f;
     PaletteColor::SaturationWeight = 0.5f;
@@ -117,7 +104,7 @@ void TestAutoGroups::runDialog(const std::function<void(AutomaticGroupGeneration
         if (dialog->isVisible())
             dialog->reject();
     });
-    window->findChild<QAction*>(QStringLiteral("actionAutomatic_Group_Generation"))->trigger();
+    trigger("actionAutomatic_Group_Generation");
     QVERIFY(ran);
 }
 
@@ -212,7 +199,7 @@ void TestAutoGroups::regroupingClearsSelectionAndEditedGroup()
     makeThreeRecoloredGroups();
     auto* view = window->colorGroupViews().at(1);
     emit view->paletteGroupClicked(view);
-    window->findChild<QAction*>(QStringLiteral("actionSelect_All"))->trigger();
+    trigger("actionSelect_All");
     QVERIFY(window->editedGroup());
     QVERIFY(!window->currentSelection().empty());
 

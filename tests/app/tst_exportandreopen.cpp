@@ -1,5 +1,5 @@
 #include "HeaderOnlyPng.h"
-#include "ScriptedPrompter.h"
+#include "WindowTest.h"
 
 #include "app/TintwerkMain.h"
 #include "model/Palette.h"
@@ -53,7 +53,7 @@ std::vector<std::vector<QRgb>> groupsOf(const Palette& palette)
 
 } // namespace
 
-class TestExportAndReopen : public QObject
+class TestExportAndReopen : public QObject, public WindowTest
 {
     Q_OBJECT
 
@@ -83,26 +83,16 @@ private:
     void openSprites();
     void makeGroupsAndRecolors();
     void setPreference(const QString& key, const QVariant& value);
-    void trigger(const char* action) { window->findChild<QAction*>(QLatin1String(action))->trigger(); }
-    void click(QPoint point, bool shift = false);
     QString hash(bool metadata) const { return window->currentPalette().GetPaletteStructureMD5(metadata); }
     QString exportFolder(const QString& name);
 
-    QTemporaryDir dir;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<TintwerkMain> window;
-    ScriptedPrompter* prompter = nullptr;
     QString a;
     QString b;
 };
 
 void TestExportAndReopen::initTestCase()
 {
-    Q_INIT_RESOURCE(Resources);
-    QVERIFY(dir.isValid());
-    QVERIFY(settingsDir.isValid());
-    useTemporarySettings(settingsDir);
-
+    QVERIFY(prepareFolders());
     a = dir.filePath(QStringLiteral("a.png"));
     b = dir.filePath(QStringLiteral("b.png"));
     QVERIFY(imageOf(4, {red, darkRed, green, blue, clear, yellow, purple, red}).save(a));
@@ -112,19 +102,12 @@ void TestExportAndReopen::initTestCase()
 void TestExportAndReopen::init()
 {
     QSettings(QStringLiteral("Marrowfenworks"), QStringLiteral("Tintwerk")).clear();
-    window = std::make_unique<TintwerkMain>();
-    auto scripted = std::make_unique<ScriptedPrompter>();
-    prompter = scripted.get();
-    window->setPrompter(std::move(scripted));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestExportAndReopen::cleanup()
 {
-    QVERIFY2(prompter->messageAnswers.empty(), "a scripted answer was not used");
-    QVERIFY2(prompter->fileAnswers.empty(), "a scripted file was not asked for");
-    window.reset();
+    QVERIFY2(closeWindow(), "a scripted answer was not used");
 }
 
 void TestExportAndReopen::setPreference(const QString& key, const QVariant& value)
@@ -142,30 +125,19 @@ QString TestExportAndReopen::exportFolder(const QString& name)
 
 void TestExportAndReopen::openSprites()
 {
-    prompter->fileListAnswers.push_back({a, b});
-    trigger("actionOpen_Color_Image");
-}
-
-void TestExportAndReopen::click(QPoint point, bool shift)
-{
-    auto* viewer = window->findChild<ImageViewer*>(QStringLiteral("originalImageViewer"));
-    if (shift)
-        QTest::keyPress(window->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
-    emit viewer->imageClicked(point, viewer);
-    if (shift)
-        QTest::keyRelease(window->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
+    openColorImages({a, b});
 }
 
 void TestExportAndReopen::makeGroupsAndRecolors()
 {
     // Groups: {yellow, purple, cyan}, {red, dark red} turned a quarter round, {green, blue} made
     // transparent; the first one's saturation lowered.
-    click({0, 0});
-    click({1, 0}, true);
+    click("originalImageViewer", {0, 0});
+    click("originalImageViewer", {1, 0}, true);
     trigger("actionIsolate_Selected_Color");
     window->findChild<LinearSlider*>(QStringLiteral("hueSlider"))->setValue(90.0f);
-    click({2, 0});
-    click({3, 0}, true);
+    click("originalImageViewer", {2, 0});
+    click("originalImageViewer", {3, 0}, true);
     trigger("actionIsolate_Selected_Color");
     window->findChild<QCheckBox*>(QStringLiteral("opaqueCheckbox"))->click();
     auto* first = window->colorGroupViews().at(0);

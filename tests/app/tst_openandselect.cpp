@@ -1,5 +1,5 @@
 #include "HeaderOnlyPng.h"
-#include "ScriptedPrompter.h"
+#include "WindowTest.h"
 
 #include "app/TintwerkMain.h"
 #include "model/Palette.h"
@@ -64,7 +64,7 @@ QStringList menuEntries(TintwerkMain& window)
 
 } // namespace
 
-class TestOpenAndSelect : public QObject
+class TestOpenAndSelect : public QObject, public WindowTest
 {
     Q_OBJECT
 
@@ -101,39 +101,24 @@ private slots:
 
 private:
     QString writeImage(const QString& name, const QImage& image);
-    void open(const QStringList& files);
-    void click(const char* viewer, QPoint point, bool shift = false);
     ImageViewer* viewer(const char* name) { return window->findChild<ImageViewer*>(QLatin1String(name)); }
     QColor selectedColor(int i) const { return window->currentSelection().at(i)->GetColor(); }
 
-    QTemporaryDir dir;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<TintwerkMain> window;
-    ScriptedPrompter* prompter = nullptr;
 };
 
 void TestOpenAndSelect::initTestCase()
 {
-    Q_INIT_RESOURCE(Resources);
-    QVERIFY(dir.isValid());
-    QVERIFY(settingsDir.isValid());
-    useTemporarySettings(settingsDir);
+    QVERIFY(prepareFolders());
 }
 
 void TestOpenAndSelect::init()
 {
-    window = std::make_unique<TintwerkMain>();
-    auto scripted = std::make_unique<ScriptedPrompter>();
-    prompter = scripted.get();
-    window->setPrompter(std::move(scripted));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestOpenAndSelect::cleanup()
 {
-    QVERIFY2(prompter->messageAnswers.empty(), "a scripted answer was not used");
-    window.reset();
+    QVERIFY2(closeWindow(), "a scripted answer was not used");
 }
 
 QString TestOpenAndSelect::writeImage(const QString& name, const QImage& image)
@@ -144,29 +129,13 @@ QString TestOpenAndSelect::writeImage(const QString& name, const QImage& image)
     return path;
 }
 
-void TestOpenAndSelect::open(const QStringList& files)
-{
-    prompter->fileListAnswers.push_back(files);
-    window->findChild<QAction*>(QStringLiteral("actionOpen_Color_Image"))->trigger();
-}
-
-void TestOpenAndSelect::click(const char* viewerName, QPoint point, bool shift)
-{
-    QWindow* handle = window->windowHandle();
-    if (shift)
-        QTest::keyPress(handle, Qt::Key_Shift, Qt::ShiftModifier);
-    emit viewer(viewerName)->imageClicked(point, viewer(viewerName));
-    if (shift)
-        QTest::keyRelease(handle, Qt::Key_Shift, Qt::NoModifier);
-}
-
 void TestOpenAndSelect::cancelledDialogChangesNothing()
 {
     const QString a = writeImage(QStringLiteral("a.png"), smallSprite());
-    open({a});
+    openColorImages({a});
     const auto group = window->currentPalette().GetPaletteGroup(0);
 
-    open({});
+    openColorImages({});
     QCOMPARE(prompter->captions.last(), QStringLiteral("Open Color Images"));
     QCOMPARE(prompter->filters.last(), QStringLiteral("Image Files (*.png)"));
     QCOMPARE(menuEntries(*window), QStringList{a});
@@ -181,7 +150,7 @@ void TestOpenAndSelect::opensSetAndSwitchesImages()
     const QString a = writeImage(QStringLiteral("a.png"), smallSprite());
     const QString b = writeImage(QStringLiteral("b.png"), distinctColors(3, 1000));
     const QString c = writeImage(QStringLiteral("c.png"), distinctColors(2, 2000));
-    open({a, b, c});
+    openColorImages({a, b, c});
 
     QCOMPARE(menuEntries(*window), (QStringList{a, b, c}));
     const auto entries = window->findChild<QMenu*>(QStringLiteral("menuImages"))->actions();
@@ -228,7 +197,7 @@ void TestOpenAndSelect::sizeWarning()
     const QString file = writeImage(QStringLiteral("big.png"), big);
     if (warns)
         prompter->messageAnswers.push_back(QMessageBox::Open);
-    open({file});
+    openColorImages({file});
 
     QCOMPARE(prompter->messages.size(), size_t(warns ? 1 : 0));
     if (warns) {
@@ -252,7 +221,7 @@ void TestOpenAndSelect::hugeDeclaredImageIsRefusedBeforeDecoding()
     file.close();
 
     prompter->messageAnswers.push_back(QMessageBox::Abort);
-    open({path});
+    openColorImages({path});
     QCOMPARE(prompter->messageTexts(), QStringList{QStringLiteral("Image Dimension Warning!")});
     QVERIFY(menuEntries(*window).isEmpty());
     QCOMPARE(window->currentPalette().GetPaletteColorCount(), 0);
@@ -280,7 +249,7 @@ void TestOpenAndSelect::colorWarning()
     }
     if (warns)
         prompter->messageAnswers.push_back(QMessageBox::Open);
-    open(files);
+    openColorImages(files);
 
     QCOMPARE(prompter->messages.size(), size_t(warns ? 1 : 0));
     if (warns) {
@@ -303,25 +272,25 @@ void TestOpenAndSelect::acceptedWarningIsAskedAgainNextTime()
     const QString large = writeImage(QStringLiteral("large.png"), big);
 
     prompter->messageAnswers = {QMessageBox::Open, QMessageBox::Open};
-    open({many1, many2, many3, large});
+    openColorImages({many1, many2, many3, large});
     QCOMPARE(prompter->messageTexts(),
              (QStringList{QStringLiteral("Color Palette Warning!"), QStringLiteral("Image Dimension Warning!")}));
 
     prompter->messages.clear();
     prompter->messageAnswers = {QMessageBox::Open};
-    open({many1, many2});
+    openColorImages({many1, many2});
     QCOMPARE(prompter->messageTexts(), QStringList{QStringLiteral("Color Palette Warning!")});
 }
 
 void TestOpenAndSelect::abortReturnsToWelcomeFace()
 {
     const QString a = writeImage(QStringLiteral("a.png"), smallSprite());
-    open({a});
+    openColorImages({a});
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("topControlsWidget"))->isVisible());
 
     const QString many = writeImage(QStringLiteral("many.png"), distinctColors(10001));
     prompter->messageAnswers.push_back(QMessageBox::Abort);
-    open({a, many});
+    openColorImages({a, many});
 
     QVERIFY(menuEntries(*window).isEmpty());
     QCOMPARE(window->currentPalette().GetPaletteColorCount(), 0);
@@ -356,7 +325,7 @@ void TestOpenAndSelect::unreadableFileIsReported()
     file.close();
 
     prompter->messageAnswers.push_back(QMessageBox::Ok);
-    open({broken, a});
+    openColorImages({broken, a});
 
     // The set still opens; the unreadable file stays listed, shows nothing and adds no colors.
     QCOMPARE(menuEntries(*window), (QStringList{broken, a}));
@@ -369,7 +338,7 @@ void TestOpenAndSelect::unreadableFileIsReported()
             viewer("originalImageViewer")->findChild<QWidget*>(QStringLiteral("baseImage"))->size().isEmpty());
 
     // A later good open works.
-    open({a});
+    openColorImages({a});
     QCOMPARE(menuEntries(*window), QStringList{a});
     QCOMPARE(prompter->messages.size(), size_t(1));
 }
@@ -428,7 +397,7 @@ void TestOpenAndSelect::clicks()
     QFETCH(QList<bool>, shift);
     QFETCH(QList<QRgb>, selected);
 
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     // Splitting off a group and selecting it shows that clicks in these views leave it alone.
     click("originalImageViewer", {3, 0});
     window->findChild<QAction*>(QStringLiteral("actionIsolate_Selected_Color"))->trigger();
@@ -447,7 +416,7 @@ void TestOpenAndSelect::clicks()
 
 void TestOpenAndSelect::groupKeyClick()
 {
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     click("originalImageViewer", {0, 0});
     click("originalImageViewer", {1, 0}, true);
     window->findChild<QAction*>(QStringLiteral("actionIsolate_Selected_Color"))->trigger();
@@ -481,7 +450,7 @@ void TestOpenAndSelect::groupKeyClick()
 
 void TestOpenAndSelect::overlayFollowsSelection()
 {
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     const char* names[] = {"originalImageViewer", "controlImageViewer", "recolorImageViewer"};
     auto overlayShown = [&](const char* name) {
         return viewer(name)->findChild<QWidget*>(QStringLiteral("overlayImage"))->isVisible();
@@ -495,7 +464,7 @@ void TestOpenAndSelect::overlayFollowsSelection()
 
 void TestOpenAndSelect::selectionCommands()
 {
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     auto trigger = [this](const char* name) { window->findChild<QAction*>(QLatin1String(name))->trigger(); };
     const auto all = window->currentPalette().GetAllColors();
 
@@ -517,7 +486,7 @@ void TestOpenAndSelect::selectionCommands()
 
 void TestOpenAndSelect::createGroupFromSelection()
 {
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     auto* create = window->findChild<QAction*>(QStringLiteral("actionIsolate_Selected_Color"));
 
     create->trigger(); // nothing selected: nothing happens
@@ -545,7 +514,7 @@ void TestOpenAndSelect::createGroupFromSelection()
 
 void TestOpenAndSelect::selectContainingGroup()
 {
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     auto* containing = window->findChild<QAction*>(QStringLiteral("actionEdit_Selected_Color_Group"));
     click("originalImageViewer", {2, 0});
     window->findChild<QAction*>(QStringLiteral("actionIsolate_Selected_Color"))->trigger();
@@ -566,7 +535,7 @@ void TestOpenAndSelect::selectContainingGroup()
 
 void TestOpenAndSelect::appendGroupWithSelection()
 {
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     auto* append = window->findChild<QAction*>(QStringLiteral("actionAppend_Group_with_Selection"));
 
     // Colors selected but no edited group: nothing happens.
@@ -604,7 +573,7 @@ void TestOpenAndSelect::resets()
     QFETCH(int, answer);
     const bool groups = action == QLatin1String("actionReset_Groups");
 
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     click("originalImageViewer", {0, 0});
     window->findChild<QAction*>(QStringLiteral("actionIsolate_Selected_Color"))->trigger();
     const auto reds = window->editedGroup();
@@ -641,7 +610,7 @@ void TestOpenAndSelect::resets()
 
 void TestOpenAndSelect::refreshesMerge()
 {
-    open({writeImage(QStringLiteral("a.png"), smallSprite())});
+    openColorImages({writeImage(QStringLiteral("a.png"), smallSprite())});
     QTRY_VERIFY(window->refreshCounts().recolor > 0);
     const auto before = window->refreshCounts();
 
@@ -659,7 +628,7 @@ void TestOpenAndSelect::zoomAndShowToggles()
 {
     QImage large(400, 300, QImage::Format_ARGB32);
     large.fill(blue);
-    open({writeImage(QStringLiteral("large.png"), large)});
+    openColorImages({writeImage(QStringLiteral("large.png"), large)});
     window->findChild<QAction*>(QStringLiteral("actionZoom_In"))->trigger();
     for (const char* name : {"originalImageViewer", "controlImageViewer", "recolorImageViewer"})
         QCOMPARE(viewer(name)->GetZoomFactor(), 2.0f);

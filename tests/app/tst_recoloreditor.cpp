@@ -1,4 +1,4 @@
-#include "ScriptedPrompter.h"
+#include "WindowTest.h"
 
 #include "app/TintwerkMain.h"
 #include "model/Palette.h"
@@ -27,7 +27,7 @@ const QRgb blue = qRgb(20, 40, 200);
 
 } // namespace
 
-class TestRecolorEditor : public QObject
+class TestRecolorEditor : public QObject, public WindowTest
 {
     Q_OBJECT
 
@@ -55,39 +55,25 @@ private:
     // Opens a sprite of four colors and splits it into {green, blue} and {red, dark red};
     // returns the second, which is then the edited group.
     std::shared_ptr<PaletteGroup> openTwoGroups();
-    template <typename T> T* child(const char* name) { return window->findChild<T*>(QLatin1String(name)); }
     QSlider* innerSlider(const char* name) { return child<QWidget>(name)->findChild<QSlider*>(); }
     void selectView(int index) { emit window->colorGroupViews().at(index)->paletteGroupClicked(window->colorGroupViews().at(index)); }
     QImage shownRecolor();
 
-    QTemporaryDir dir;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<TintwerkMain> window;
-    ScriptedPrompter* prompter = nullptr;
 };
 
 void TestRecolorEditor::initTestCase()
 {
-    Q_INIT_RESOURCE(Resources);
-    QVERIFY(dir.isValid());
-    QVERIFY(settingsDir.isValid());
-    useTemporarySettings(settingsDir);
+    QVERIFY(prepareFolders());
 }
 
 void TestRecolorEditor::init()
 {
-    window = std::make_unique<TintwerkMain>();
-    auto scripted = std::make_unique<ScriptedPrompter>();
-    prompter = scripted.get();
-    window->setPrompter(std::move(scripted));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestRecolorEditor::cleanup()
 {
-    QVERIFY2(prompter->messageAnswers.empty(), "a scripted answer was not used");
-    window.reset();
+    QVERIFY2(closeWindow(), "a scripted answer was not used");
 }
 
 std::shared_ptr<PaletteGroup> TestRecolorEditor::openTwoGroups()
@@ -99,15 +85,10 @@ std::shared_ptr<PaletteGroup> TestRecolorEditor::openTwoGroups()
     const QString path = dir.filePath(QStringLiteral("sprite.png"));
     if (!image.save(path))
         qFatal("cannot write the sprite");
-    prompter->fileListAnswers.push_back({path});
-    child<QAction>("actionOpen_Color_Image")->trigger();
-
-    auto* original = child<ImageViewer>("originalImageViewer");
-    emit original->imageClicked(QPoint(0, 0), original);
-    QTest::keyPress(window->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
-    emit original->imageClicked(QPoint(1, 0), original);
-    QTest::keyRelease(window->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
-    child<QAction>("actionIsolate_Selected_Color")->trigger();
+    openColorImages({path});
+    click("originalImageViewer", {0, 0});
+    click("originalImageViewer", {1, 0}, true);
+    trigger("actionIsolate_Selected_Color");
     return window->editedGroup();
 }
 

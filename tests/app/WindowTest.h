@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ScriptedPrompter.h"
+
+#include "app/TintwerkMain.h"
+#include "widgets/ImageViewer.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+/// What every test of the window starts from: a window that asks a script instead of a person,
+/// temporary folders for its files and settings, and the gestures a user makes.
+class WindowTest
+{
+protected:
+    /// For initTestCase(): the resources, and the temporary folders for files and settings.
+    bool prepareFolders()
+    {
+        Q_INIT_RESOURCE(Resources);
+        if (!dir.isValid() || !settingsDir.isValid())
+            return false;
+        useTemporarySettings(settingsDir);
+        return true;
+    }
+
+    /// For init(): a fresh window on screen.
+    bool openWindow()
+    {
+        window = std::make_unique<TintwerkMain>();
+        auto scripted = std::make_unique<ScriptedPrompter>();
+        prompter = scripted.get();
+        window->setPrompter(std::move(scripted));
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    /// For cleanup(): closes the window; false when the script held answers nobody asked for.
+    bool closeWindow()
+    {
+        const bool allUsed = prompter->messageAnswers.empty() && prompter->fileAnswers.empty() &&
+                             prompter->fileListAnswers.empty();
+        window.reset();
+        return allUsed;
+    }
+
+    template <typename T> T* child(const char* name) const
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("the window has no %s", name);
+        return found;
+    }
+
+    void trigger(const char* action) const { child<QAction>(action)->trigger(); }
+
+    /// "Open Color Images..." with these files chosen in the dialog.
+    void openColorImages(const QStringList& files)
+    {
+        prompter->fileListAnswers.push_back(files);
+        trigger("actionOpen_Color_Image");
+    }
+
+    /// A click on an image pixel in one of the three views, with or without Shift held.
+    void click(const char* viewerName, QPoint point, bool shift = false)
+    {
+        auto* viewer = child<ImageViewer>(viewerName);
+        if (shift)
+            QTest::keyPress(window->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+        emit viewer->imageClicked(point, viewer);
+        if (shift)
+            QTest::keyRelease(window->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir settingsDir;
+    std::unique_ptr<TintwerkMain> window;
+    ScriptedPrompter* prompter = nullptr;
+};
