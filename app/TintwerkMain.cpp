@@ -16,6 +16,9 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     setUnifiedTitleAndToolBarOnMac(true);
     ui->setupUi(this);
 
+    // On most keyboards "+" needs Shift, so Ctrl and the key it shares with "=" zooms in as well.
+    ui->actionZoom_In->setShortcuts({ui->actionZoom_In->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+
     ui->originalImageViewer->setTitle(tr("Original"));
     ui->controlImageViewer->setTitle(tr("Group Key"));
     ui->recolorImageViewer->setTitle(tr("Recolor"));

@@ -198,6 +198,8 @@ void TestTintwerkMain::actions()
         QCOMPARE(action->shortcut().count(), 1);
         QCOMPARE(action->shortcut()[0] & int(Qt::KeyboardModifierMask), 0);
     }
+    if (action->objectName() == QLatin1String("actionZoom_In"))
+        QCOMPARE(action->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::Key_Equal));
     QCOMPARE(action->isCheckable(), checkState >= 0);
     if (checkState >= 0)
         QCOMPARE(action->isChecked(), checkState == 1);
