@@ -80,11 +80,7 @@ bool TintwerkMain::confirmLargeImage()
 
 void TintwerkMain::reportUnreadableImages(const QStringList& problems)
 {
-    PromptMessage message;
-    message.text = tr("Some images could not be read.");
-    message.informativeText = problems.join(QLatin1Char('\n'));
-    message.buttons = QMessageBox::Ok;
-    prompter->showMessage(message);
+    showError(tr("Some images could not be read."), problems.join(QLatin1Char('\n')));
 }
 
 void TintwerkMain::openColorImages(const QStringList& chosenFileNames)

@@ -15,10 +15,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace {
+
+// Fully transparent colors are never selectable: they are not visible in any view.
+bool isSelectable(const std::shared_ptr<PaletteColor>& color)
+{
+    return color && color->GetColor().alphaF() > 0;
+}
+
+} // namespace
+
 void TintwerkMain::toggleSelected(const std::shared_ptr<PaletteColor>& color)
 {
-    // Fully transparent colors are never selectable: they are not visible in any view.
-    if (!color || !(color->GetColor().alphaF() > 0))
+    if (!isSelectable(color))
         return;
     const auto found = std::find(selectedColors.begin(), selectedColors.end(), color);
     if (found != selectedColors.end())
@@ -46,7 +55,7 @@ void TintwerkMain::changeSelectedColors(const std::vector<std::shared_ptr<Palett
     for (size_t i = 0; i < selectedColors.size(); ++i)
         position.emplace(selectedColors[i].get(), i);
     for (const auto& color : colors) {
-        if (!color || !(color->GetColor().alphaF() > 0))
+        if (!isSelectable(color))
             continue;
         const auto found = position.find(color.get());
         if (found != position.end()) {

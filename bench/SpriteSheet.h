@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QImage>
 
 #include <algorithm>
@@ -44,4 +46,13 @@ inline QImage copyPixels(const QImage& sheet)
         std::copy_n(reinterpret_cast<const QRgb*>(sheet.constScanLine(y)), sheet.width(),
                     reinterpret_cast<QRgb*>(copy.scanLine(y)));
     return copy;
+}
+
+// The copy baseline that every figure of a benchmark program stands beside.
+inline void measureCopy(benchmark::State& state, const QImage& sheet)
+{
+    for (auto _ : state) {
+        const QImage copy = copyPixels(sheet);
+        benchmark::DoNotOptimize(copy.constBits());
+    }
 }

@@ -40,11 +40,7 @@ Fixture& fixture()
 
 void BM_CopyBaseline(benchmark::State& state)
 {
-    const QImage& sheet = fixture().sheet;
-    for (auto _ : state) {
-        const QImage copy = copyPixels(sheet);
-        benchmark::DoNotOptimize(copy.constBits());
-    }
+    measureCopy(state, fixture().sheet);
 }
 BENCHMARK(BM_CopyBaseline)->Unit(benchmark::kMillisecond);
 

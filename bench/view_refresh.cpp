@@ -40,25 +40,30 @@ Fixture& fixture()
 
 void BM_CopyBaseline(benchmark::State& state)
 {
-    const QImage& sheet = fixture().sheet;
-    for (auto _ : state) {
-        const QImage copy = copyPixels(sheet);
-        benchmark::DoNotOptimize(copy.constBits());
-    }
+    measureCopy(state, fixture().sheet);
 }
 BENCHMARK(BM_CopyBaseline)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 
-// The palette's part: group key, recolor and overlay pictures.
+// The palette's part of a refresh: group key, recolor and overlay pictures.
+struct Pictures
+{
+    std::unique_ptr<QImage> control;
+    std::unique_ptr<QImage> recolor;
+    std::unique_ptr<QImage> overlay;
+};
+
+Pictures makePictures(const Fixture& f)
+{
+    return {f.palette.CreateControlImage(f.sheet), f.palette.RecolorImage(f.sheet),
+            f.palette.CreateSelectionOverlay(f.sheet, f.selection)};
+}
+
 void BM_ViewPictures(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    const Fixture& f = fixture();
     for (auto _ : state) {
-        const auto control = f.palette.CreateControlImage(f.sheet);
-        const auto recolor = f.palette.RecolorImage(f.sheet);
-        const auto overlay = f.palette.CreateSelectionOverlay(f.sheet, f.selection);
-        benchmark::DoNotOptimize(control->constBits());
-        benchmark::DoNotOptimize(recolor->constBits());
-        benchmark::DoNotOptimize(overlay->constBits());
+        const Pictures pictures = makePictures(f);
+        benchmark::DoNotOptimize(pictures.overlay->constBits());
     }
 }
 BENCHMARK(BM_ViewPictures)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
@@ -66,13 +71,11 @@ BENCHMARK(BM_ViewPictures)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 // The whole refresh: the pictures, then the pixmaps of the three views and the overlay.
 void BM_ViewRefresh(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    const Fixture& f = fixture();
     for (auto _ : state) {
-        const auto control = f.palette.CreateControlImage(f.sheet);
-        const auto recolor = f.palette.RecolorImage(f.sheet);
-        const auto overlay = f.palette.CreateSelectionOverlay(f.sheet, f.selection);
-        const QPixmap pixmaps[] = {QPixmap::fromImage(f.sheet), QPixmap::fromImage(*control),
-                                   QPixmap::fromImage(*recolor), QPixmap::fromImage(*overlay)};
+        const Pictures pictures = makePictures(f);
+        const QPixmap pixmaps[] = {QPixmap::fromImage(f.sheet), QPixmap::fromImage(*pictures.control),
+                                   QPixmap::fromImage(*pictures.recolor), QPixmap::fromImage(*pictures.overlay)};
         benchmark::DoNotOptimize(pixmaps[3].cacheKey());
     }
 }
