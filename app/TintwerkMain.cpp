@@ -19,6 +19,15 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     // On most keyboards "+" needs Shift, so Ctrl and the key it shares with "=" zooms in as well.
     ui->actionZoom_In->setShortcuts({ui->actionZoom_In->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
 
+    nextImageAction = new QAction(tr("Next Image"), this);
+    nextImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    connect(nextImageAction, &QAction::triggered, this, [this] { showNeighbourImage(1); });
+    previousImageAction = new QAction(tr("Previous Image"), this);
+    previousImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    connect(previousImageAction, &QAction::triggered, this, [this] { showNeighbourImage(-1); });
+    // Kept by the window, so that the shortcuts work while the menu holds nothing to switch to.
+    addActions({nextImageAction, previousImageAction});
+
     ui->originalImageViewer->setTitle(tr("Original"));
     ui->controlImageViewer->setTitle(tr("Group Key"));
     ui->recolorImageViewer->setTitle(tr("Recolor"));
@@ -76,6 +85,16 @@ void TintwerkMain::setUIEnabledState(bool enabled)
 
     ui->topControlsWidget->setVisible(enabled);
     ui->OpenImageToBeginBar->setVisible(!enabled);
+
+    // With nothing open there is no group to edit: the editor must not stay live on one that is
+    // gone, nor show its old values.
+    if (!enabled) {
+        selectedGroup.reset();
+        ui->RecolorControlGroup->setEnabled(false);
+        updateEditorSwatchColors();
+        showRecipe(PaletteGroupRemapParams());
+        updateWindowTitle();
+    }
 }
 
 std::vector<ImageViewer*> TintwerkMain::viewers() const

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPoint>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 
@@ -166,6 +167,10 @@ private:
 
     // Opening.
     void populateImageMenu(const QStringList& fileNames);
+    QStringList imageTitles(const QStringList& fileNames) const;
+    QList<QAction*> imageEntries() const;
+    void showNeighbourImage(int step);
+    void updateWindowTitle();
     bool confirmOpenAnyway(const QString& text, const QString& informativeText);
     bool confirmLargeImage();
     void showError(const QString& text, const QString& informativeText = QString());
@@ -196,6 +201,7 @@ private:
     void setUpRecolorEditor();
     void updateEditorSwatchColors();
     void updateEditorSliders();
+    void showRecipe(const PaletteGroupRemapParams& params);
     void showPicker();
     void editSelectedRecipe(void (*edit)(PaletteGroupRemapParams&, float), float value);
     void selectedRecipeReplaced();
@@ -210,10 +216,14 @@ private:
     QColorDialog* colorPicker = nullptr;
     AutomaticGroupGeneration* autoGroupDialog = nullptr;
     PaletteGroupRemapParams pickerRestoreParams;
+    QRgb pickerStartColor = 0;
     std::vector<QMetaObject::Connection> scrollLinks;
     QActionGroup* imageActionGroup = nullptr;
+    QAction* nextImageAction = nullptr;
+    QAction* previousImageAction = nullptr;
     std::unique_ptr<Palette> palette;
     std::unique_ptr<Palette> backupPalette;
+    std::shared_ptr<PaletteGroup> backupSelectedGroup;
     std::vector<std::shared_ptr<PaletteColor>> selectedColors;
     std::shared_ptr<PaletteGroup> selectedGroup;
     QString selectedFileName;

@@ -16,11 +16,13 @@ void TintwerkMain::on_actionAutomatic_Group_Generation_triggered()
 void TintwerkMain::createBackupPalette()
 {
     backupPalette = std::make_unique<Palette>(*palette);
+    backupSelectedGroup = selectedGroup;
 }
 
 void TintwerkMain::deleteBackupPalette()
 {
     backupPalette.reset();
+    backupSelectedGroup.reset();
 }
 
 void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
@@ -53,6 +55,9 @@ void TintwerkMain::restoreBackupPalette()
     // apply each restored group's own recipe again so the views show the recolors that were.
     for (int i = 0; i < palette->GetPaletteGroupCount(); ++i)
         palette->GetPaletteGroup(i)->UpdateRemaps();
+    // The backup holds the very group objects that were there, so the group being edited before
+    // the dialog opened is edited again.
+    selectedGroup = std::move(backupSelectedGroup);
     constructSwatches();
     updateControlDisplay();
     updateRecolorDisplay();

@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMap>
 #include <QMimeData>
 #include <QUrl>
 
@@ -83,53 +84,43 @@ void TintwerkMain::reportUnreadableImages(const QStringList& problems)
     showError(tr("Some images could not be read."), problems.join(QLatin1Char('\n')));
 }
 
-void TintwerkMain::openColorImages(const QStringList& chosenFileNames)
+void TintwerkMain::openColorImages(const QStringList& fileNames)
 {
-    QStringList fileNames = chosenFileNames;
-    colorImages.clear();
-    *palette = Palette();
-
+    // Everything is read into a set of its own first: the open set is replaced only once the new
+    // one is complete, so that Abort at a warning leaves the artist's work exactly as it was.
+    std::map<QString, std::shared_ptr<QImage>> images;
+    Palette gathered;
     bool sizeWarningAccepted = false;
     bool colorWarningAccepted = false;
-    bool aborted = false;
     QStringList unreadable;
 
     for (const QString& fileName : fileNames) {
         QImageReader reader(fileName);
         if (!sizeWarningAccepted && decodedSizeInBytes(reader) > largestComfortableImageBytes) {
-            if (!confirmLargeImage()) {
-                aborted = true;
-                break;
-            }
+            if (!confirmLargeImage())
+                return;
             sizeWarningAccepted = true;
         }
 
         auto image = std::make_shared<QImage>(reader.read());
-        if (image->isNull()) {
+        if (image->isNull())
             unreadable << tr("%1: %2").arg(QDir::toNativeSeparators(fileName), reader.errorString());
-        }
-        colorImages[fileName] = image;
-        palette->AddImageColors(*image);
+        images[fileName] = image;
+        gathered.AddImageColors(*image);
 
-        if (!colorWarningAccepted && palette->GetPaletteColorCount() > mostComfortableColorCount) {
+        if (!colorWarningAccepted && gathered.GetPaletteColorCount() > mostComfortableColorCount) {
             if (!confirmOpenAnyway(tr("Color Palette Warning!"),
                                    tr("You have loaded an image containing over 10000 unique colors. Tintwerk "
                                       "works best on limited color sprite artwork. You may experience poor "
                                       "performance if you open this image."))) {
-                aborted = true;
-                break;
+                return;
             }
             colorWarningAccepted = true;
         }
     }
 
-    if (aborted) {
-        colorImages.clear();
-        *palette = Palette();
-        fileNames.clear();
-        unreadable.clear();
-    }
-
+    colorImages = std::move(images);
+    *palette = std::move(gathered);
     selectedFileName = fileNames.isEmpty() ? QString() : fileNames.first();
     populateImageMenu(fileNames);
     palette->Reset();
@@ -152,17 +143,77 @@ void TintwerkMain::populateImageMenu(const QStringList& fileNames)
     imageActionGroup->setExclusive(true);
     connect(imageActionGroup, &QActionGroup::triggered, this, &TintwerkMain::on_changedSelectedFile);
 
-    for (const QString& fileName : fileNames) {
-        // The entry's text is the key of the image it shows, so it must stay the name as given.
-        auto* action = new QAction(fileName, imageActionGroup);
+    const QStringList titles = imageTitles(fileNames);
+    for (int i = 0; i < fileNames.size(); ++i) {
+        // The entry carries the key of the image it shows; its text is only for the eye, and a
+        // "&" in a file name must not turn into a mnemonic.
+        auto* action = new QAction(QString(titles[i]).replace(QLatin1Char('&'), QLatin1String("&&")),
+                                   imageActionGroup);
+        action->setData(fileNames[i]);
+        action->setToolTip(QDir::toNativeSeparators(fileNames[i]));
         action->setCheckable(true);
+        action->setChecked(fileNames[i] == selectedFileName);
         ui->menuImages->addAction(action);
     }
+    ui->menuImages->setToolTipsVisible(true);
+    if (fileNames.size() > 1) {
+        ui->menuImages->addSeparator();
+        ui->menuImages->addAction(nextImageAction);
+        ui->menuImages->addAction(previousImageAction);
+    }
+    nextImageAction->setEnabled(fileNames.size() > 1);
+    previousImageAction->setEnabled(fileNames.size() > 1);
+    updateWindowTitle();
+}
+
+QStringList TintwerkMain::imageTitles(const QStringList& fileNames) const
+{
+    // The file name alone tells the images apart in nearly every set; where two share it, the
+    // folder they come from is added.
+    QStringList titles;
+    QMap<QString, int> uses;
+    for (const QString& fileName : fileNames)
+        ++uses[QFileInfo(fileName).fileName()];
+    for (const QString& fileName : fileNames) {
+        const QFileInfo info(fileName);
+        titles << (uses.value(info.fileName()) > 1 ? tr("%1 (%2)").arg(info.fileName(), info.dir().dirName())
+                                                   : info.fileName());
+    }
+    return titles;
+}
+
+QList<QAction*> TintwerkMain::imageEntries() const
+{
+    return imageActionGroup ? imageActionGroup->actions() : QList<QAction*>();
+}
+
+void TintwerkMain::showNeighbourImage(int step)
+{
+    const QList<QAction*> entries = imageEntries();
+    if (entries.size() < 2)
+        return;
+    int shown = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries[i]->data().toString() == selectedFileName)
+            shown = i;
+    }
+    entries[(shown + step + entries.size()) % entries.size()]->trigger();
+}
+
+void TintwerkMain::updateWindowTitle()
+{
+    QString title = tr("Tintwerk Sprite Tool");
+    for (QAction* entry : imageEntries()) {
+        if (entry->data().toString() == selectedFileName)
+            title = tr("%1 - Tintwerk").arg(QFileInfo(selectedFileName).fileName());
+    }
+    setWindowTitle(title);
 }
 
 void TintwerkMain::on_changedSelectedFile(QAction* action)
 {
-    selectedFileName = action->text();
+    selectedFileName = action->data().toString();
+    updateWindowTitle();
     updateOriginalDisplay();
     updateControlDisplay();
     updateRecolorDisplay();

@@ -11,6 +11,7 @@
 #include "widgets/PaletteGroupView.h"
 
 #include <QColorDialog>
+#include <QSignalBlocker>
 
 void TintwerkMain::setUpRecolorEditor()
 {
@@ -88,11 +89,22 @@ void TintwerkMain::on_opaqueCheckbox_toggled(bool checked)
 
 void TintwerkMain::updateEditorSliders()
 {
-    if (!selectedGroup)
-        return;
-    // Each control that actually moves reports through its handler, which writes the control's
-    // quantized value back into the recipe; a control that stays put writes nothing.
-    const PaletteGroupRemapParams params = selectedGroup->GetRemapParams();
+    if (selectedGroup)
+        showRecipe(selectedGroup->GetRemapParams());
+}
+
+void TintwerkMain::showRecipe(const PaletteGroupRemapParams& params)
+{
+    // The controls only show the recipe. They cannot all show it exactly (no scale position is
+    // exactly 1.0), so a control moved here must not write its nearest position back: the recipe
+    // changes only when the user moves a control.
+    const QSignalBlocker hue(ui->hueSlider);
+    const QSignalBlocker saturation(ui->saturationSlider);
+    const QSignalBlocker value(ui->valueSlider);
+    const QSignalBlocker hueScale(ui->hueCompressionSlider);
+    const QSignalBlocker saturationScale(ui->saturationCompressionSlider);
+    const QSignalBlocker valueScale(ui->valueCompressionSlider);
+    const QSignalBlocker opaque(ui->opaqueCheckbox);
     ui->hueSlider->setValue(params.hueShift * 360.0f);
     ui->saturationSlider->setValue(params.saturationShift * 100.0f);
     ui->valueSlider->setValue(100.0f * params.valueShift);
@@ -130,9 +142,11 @@ void TintwerkMain::showPicker()
 {
     if (!selectedGroup)
         return;
-    // Copied before the picker gets its first color: setting that color already reports a change,
-    // which re-derives the shifts from the centroid.
     pickerRestoreParams = selectedGroup->GetRemapParams();
+    pickerStartColor = selectedGroup->GetRemapColorCentroid().rgba();
+    // Showing the group's key color is not a choice of the user's: re-deriving the shifts from it
+    // would change the recipe (the centroid is clamped to what a color can show).
+    const QSignalBlocker quiet(colorPicker);
     colorPicker->setCurrentColor(selectedGroup->GetRemapColorCentroid());
     colorPicker->show();
 }
@@ -148,7 +162,11 @@ void TintwerkMain::on_newColorPreview(const QColor& color)
 {
     if (!selectedGroup)
         return;
-    selectedGroup->SetRemapParams(color);
+    // Back at the color the picker opened with: the recipe the group had, exactly.
+    if (color.rgba() == pickerStartColor)
+        selectedGroup->SetRemapParams(pickerRestoreParams);
+    else
+        selectedGroup->SetRemapParams(color);
     selectedRecipeReplaced();
 }
 

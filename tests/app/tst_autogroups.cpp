@@ -59,6 +59,7 @@ private slots:
     void recolorsCarryOverByPosition_data();
     void recolorsCarryOverByPosition();
     void regroupingClearsSelectionAndEditedGroup();
+    void cancelBringsBackTheEditedGroup();
     void previewsReachTheViewsWhileOpen();
 
 private:
@@ -210,6 +211,26 @@ void TestAutoGroups::regroupingClearsSelectionAndEditedGroup()
     QVERIFY(window->currentSelection().empty());
     QVERIFY(!window->editedGroup());
     QVERIFY(!window->findChild<QGroupBox*>(QStringLiteral("RecolorControlGroup"))->isEnabled());
+}
+
+void TestAutoGroups::cancelBringsBackTheEditedGroup()
+{
+    makeThreeRecoloredGroups();
+    auto* view = window->colorGroupViews().at(2);
+    emit view->paletteGroupClicked(view);
+    const auto edited = window->editedGroup();
+    QVERIFY(edited);
+
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        dialogChild<QCheckBox>(dialog, "autoGenerate")->setChecked(true);
+        dialogChild<QSpinBox>(dialog, "colorGroupCount")->setValue(5);
+        QVERIFY(!window->editedGroup());
+        dialogChild<QPushButton>(dialog, "cancelButton")->click();
+    });
+
+    QCOMPARE(window->editedGroup(), edited);
+    QVERIFY(window->findChild<QGroupBox*>(QStringLiteral("RecolorControlGroup"))->isEnabled());
+    QCOMPARE(edited->GetRemapParams().hueShift, 0.3f);
 }
 
 void TestAutoGroups::previewsReachTheViewsWhileOpen()

@@ -54,12 +54,24 @@ QImage distinctColors(int count, int first = 0)
     return image;
 }
 
+// The menu's image entries, the switching commands after them left out.
+QList<QAction*> imageEntries(TintwerkMain& window)
+{
+    QList<QAction*> entries;
+    for (QAction* action : window.findChild<QMenu*>(QStringLiteral("menuImages"))->actions()) {
+        if (action->isCheckable())
+            entries << action;
+    }
+    return entries;
+}
+
+// The files behind the image entries, in menu order.
 QStringList menuEntries(TintwerkMain& window)
 {
-    QStringList entries;
-    for (const QAction* action : window.findChild<QMenu*>(QStringLiteral("menuImages"))->actions())
-        entries << action->text();
-    return entries;
+    QStringList files;
+    for (const QAction* action : imageEntries(window))
+        files << action->data().toString();
+    return files;
 }
 
 } // namespace
@@ -81,7 +93,9 @@ private slots:
     void colorWarning_data();
     void colorWarning();
     void acceptedWarningIsAskedAgainNextTime();
-    void abortReturnsToWelcomeFace();
+    void abortKeepsTheOpenSet_data();
+    void abortKeepsTheOpenSet();
+    void imagesMenuNamesTheImages();
     void unreadableFileIsReported_data();
     void unreadableFileIsReported();
     void droppedFilesOpen();
@@ -153,11 +167,10 @@ void TestOpenAndSelect::opensSetAndSwitchesImages()
     openColorImages({a, b, c});
 
     QCOMPARE(menuEntries(*window), (QStringList{a, b, c}));
-    const auto entries = window->findChild<QMenu*>(QStringLiteral("menuImages"))->actions();
-    for (const QAction* entry : entries) {
-        QVERIFY(entry->isCheckable());
-        QVERIFY(!entry->isChecked());
-    }
+    const auto entries = imageEntries(*window);
+    // The shown image is checked from the start.
+    QVERIFY(entries[0]->isChecked());
+    QVERIFY(!entries[1]->isChecked() && !entries[2]->isChecked());
     QCOMPARE(window->shownFileName(), a);
     QVERIFY(!window->findChild<QWidget*>(QStringLiteral("OpenImageToBeginBar"))->isVisible());
     QVERIFY(window->findChild<QAction*>(QStringLiteral("actionSelect_All"))->isEnabled());
@@ -282,24 +295,98 @@ void TestOpenAndSelect::acceptedWarningIsAskedAgainNextTime()
     QCOMPARE(prompter->messageTexts(), QStringList{QStringLiteral("Color Palette Warning!")});
 }
 
-void TestOpenAndSelect::abortReturnsToWelcomeFace()
+void TestOpenAndSelect::abortKeepsTheOpenSet_data()
 {
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("size") << QStringLiteral("Image Dimension Warning!");
+    QTest::newRow("colors") << QStringLiteral("Color Palette Warning!");
+}
+
+void TestOpenAndSelect::abortKeepsTheOpenSet()
+{
+    QFETCH(QString, warning);
     const QString a = writeImage(QStringLiteral("a.png"), smallSprite());
-    openColorImages({a});
-    QVERIFY(window->findChild<QWidget*>(QStringLiteral("topControlsWidget"))->isVisible());
+    const QString b = writeImage(QStringLiteral("b.png"), distinctColors(3, 1000));
+    openColorImages({a, b});
+    click("originalImageViewer", {0, 0});
+    trigger("actionIsolate_Selected_Color");
+    const auto edited = window->editedGroup();
+    PaletteGroupRemapParams recipe;
+    recipe.hueShift = 0.3f;
+    edited->SetRemapParams(recipe);
+    imageEntries(*window)[1]->trigger();
 
-    const QString many = writeImage(QStringLiteral("many.png"), distinctColors(10001));
+    const Palette before = window->currentPalette();
+    const auto colorsBefore = before.GetAllColors();
+    std::vector<QRgb> remappedBefore;
+    for (const auto& color : colorsBefore)
+        remappedBefore.push_back(color->GetRemappedColor().rgba());
+    const auto viewsBefore = window->colorGroupViews();
+
+    QString tooMuch;
+    if (warning.startsWith(QLatin1String("Image"))) {
+        QFile file(dir.filePath(QStringLiteral("huge.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngHeaderOnly(5000, 5000));
+        tooMuch = file.fileName();
+    } else {
+        tooMuch = writeImage(QStringLiteral("many.png"), distinctColors(10001));
+    }
     prompter->messageAnswers.push_back(QMessageBox::Abort);
-    openColorImages({a, many});
+    openColorImages({a, tooMuch});
 
-    QVERIFY(menuEntries(*window).isEmpty());
-    QCOMPARE(window->currentPalette().GetPaletteColorCount(), 0);
-    QCOMPARE(window->currentPalette().GetPaletteGroupCount(), 0);
-    QVERIFY(window->colorGroupViews().empty());
-    QVERIFY(window->shownFileName().isNull());
-    QVERIFY(window->findChild<QWidget*>(QStringLiteral("OpenImageToBeginBar"))->isVisible());
-    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("topControlsWidget"))->isVisible());
-    QVERIFY(!window->findChild<QAction*>(QStringLiteral("actionExport_All"))->isEnabled());
+    QCOMPARE(prompter->messageTexts(), QStringList{warning});
+    QCOMPARE(menuEntries(*window), (QStringList{a, b}));
+    QCOMPARE(window->shownFileName(), b);
+    QVERIFY(imageEntries(*window)[1]->isChecked());
+    QCOMPARE(window->currentPalette().GetAllColors(), colorsBefore);
+    QCOMPARE(window->currentPalette().GetPaletteGroupCount(), before.GetPaletteGroupCount());
+    for (int i = 0; i < before.GetPaletteGroupCount(); ++i) {
+        QCOMPARE(window->currentPalette().GetPaletteGroup(i), before.GetPaletteGroup(i));
+        QCOMPARE(window->currentPalette().GetPaletteGroup(i)->GetAllColors(), before.GetPaletteGroup(i)->GetAllColors());
+    }
+    QCOMPARE(edited->GetRemapParams().hueShift, 0.3f);
+    for (size_t i = 0; i < colorsBefore.size(); ++i)
+        QCOMPARE(colorsBefore[i]->GetRemappedColor().rgba(), remappedBefore[i]);
+    QCOMPARE(window->colorGroupViews(), viewsBefore);
+    QCOMPARE(window->editedGroup(), edited);
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("topControlsWidget"))->isVisible());
+}
+
+void TestOpenAndSelect::imagesMenuNamesTheImages()
+{
+    QDir(dir.path()).mkpath(QStringLiteral("left"));
+    QDir(dir.path()).mkpath(QStringLiteral("right"));
+    const QString a = writeImage(QStringLiteral("Tom & Jerry.png"), smallSprite());
+    const QString b = writeImage(QStringLiteral("left/sprite.png"), distinctColors(3, 1000));
+    const QString c = writeImage(QStringLiteral("right/sprite.png"), distinctColors(2, 2000));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tintwerk Sprite Tool"));
+    openColorImages({a, b, c});
+
+    const auto entries = imageEntries(*window);
+    QStringList texts;
+    for (const QAction* entry : entries)
+        texts << entry->text();
+    // "&&" shows as one "&" rather than underlining the next letter.
+    QCOMPARE(texts, (QStringList{QStringLiteral("Tom && Jerry.png"), QStringLiteral("sprite.png (left)"),
+                                 QStringLiteral("sprite.png (right)")}));
+    QCOMPARE(entries[1]->toolTip(), QDir::toNativeSeparators(b));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tom & Jerry.png - Tintwerk"));
+
+    // Ctrl+PgDown and Ctrl+PgUp step through the set, round at the ends.
+    auto press = [this](int key) {
+        QTest::keyClick(window.get(), Qt::Key(key), Qt::ControlModifier);
+    };
+    press(Qt::Key_PageDown);
+    QCOMPARE(window->shownFileName(), b);
+    QVERIFY(entries[1]->isChecked());
+    QCOMPARE(window->windowTitle(), QStringLiteral("sprite.png - Tintwerk"));
+    press(Qt::Key_PageDown);
+    QCOMPARE(window->shownFileName(), c);
+    press(Qt::Key_PageDown);
+    QCOMPARE(window->shownFileName(), a);
+    press(Qt::Key_PageUp);
+    QCOMPARE(window->shownFileName(), c);
 }
 
 void TestOpenAndSelect::unreadableFileIsReported_data()

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 const QRgb red = qRgb(200, 30, 30);
@@ -25,7 +27,17 @@ const QRgb darkRed = qRgb(120, 10, 10);
 const QRgb green = qRgb(30, 180, 40);
 const QRgb blue = qRgb(20, 40, 200);
 
+// Equal to the bit, so that a recipe that merely rounds to the same value does not pass.
+bool sameBits(const PaletteGroupRemapParams& a, const PaletteGroupRemapParams& b)
+{
+    const float first[6] = {a.hueShift, a.saturationShift, a.valueShift, a.hueScale, a.saturationScale, a.valueScale};
+    const float second[6] = {b.hueShift, b.saturationShift, b.valueShift, b.hueScale, b.saturationScale, b.valueScale};
+    return std::memcmp(first, second, sizeof first) == 0 && a.transparent == b.transparent;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PaletteGroupRemapParams)
 
 class TestRecolorEditor : public QObject, public WindowTest
 {
@@ -40,15 +52,18 @@ private slots:
     void slidersWriteTheRecipe_data();
     void slidersWriteTheRecipe();
     void lowestScaleIsExactlyZero();
-    void firstSelectionSnapsScalesToSliderPositions();
+    void selectingAGroupLeavesItsRecipe_data();
+    void selectingAGroupLeavesItsRecipe();
     void editorFollowsRecipeOfSelectedGroup();
     void opacitySwitchMakesGroupTransparent();
     void pickerPreviewsAndCancelRestores();
     void pickerAcceptKeepsKeyColor();
+    void pickerAcceptedUnchangedKeepsRecipe();
     void resetSelected_data();
     void resetSelected();
     void resetAllAsksFirst();
     void withoutSelectedGroupNothingIsEdited();
+    void welcomeFaceHasNoEditedGroup();
     void rangeButtonsToggleOnlyShiftSliders();
 
 private:
@@ -58,6 +73,13 @@ private:
     QSlider* innerSlider(const char* name) { return child<QWidget>(name)->findChild<QSlider*>(); }
     void selectView(int index) { emit window->colorGroupViews().at(index)->paletteGroupClicked(window->colorGroupViews().at(index)); }
     QImage shownRecolor();
+    std::vector<QColor> remappedColors() const
+    {
+        std::vector<QColor> colors;
+        for (const auto& color : window->currentPalette().GetAllColors())
+            colors.push_back(color->GetRemappedColor());
+        return colors;
+    }
 
 };
 
@@ -175,23 +197,43 @@ void TestRecolorEditor::lowestScaleIsExactlyZero()
     QCOMPARE(group->GetRemapParams().valueScale, 0.0f);
 }
 
-void TestRecolorEditor::firstSelectionSnapsScalesToSliderPositions()
+void TestRecolorEditor::selectingAGroupLeavesItsRecipe_data()
 {
-    // Right after start the scale sliders sit at their lowest position; the first group shown
-    // moves them to the position nearest 1.0, and that position's value is written back.
-    QCOMPARE(innerSlider("hueCompressionSlider")->value(), 0);
+    QTest::addColumn<PaletteGroupRemapParams>("recipe");
+    QTest::newRow("reset") << PaletteGroupRemapParams();
+    PaletteGroupRemapParams offGrid;
+    offGrid.hueShift = 0.1234f;
+    offGrid.saturationShift = -0.33333f;
+    offGrid.valueShift = 0.74f;
+    offGrid.hueScale = 1.23456f;
+    offGrid.saturationScale = 0.1f;
+    offGrid.valueScale = 3.7f;
+    QTest::newRow("between slider positions") << offGrid;
+    PaletteGroupRemapParams transparent;
+    transparent.transparent = true;
+    transparent.valueScale = 0.0f;
+    QTest::newRow("transparent") << transparent;
+}
+
+void TestRecolorEditor::selectingAGroupLeavesItsRecipe()
+{
+    QFETCH(PaletteGroupRemapParams, recipe);
+    // No scale position is exactly 1.0: the sliders show the nearest, yet the recipe must stay
+    // as it is.
     const auto reds = openTwoGroups();
     QCOMPARE(innerSlider("hueCompressionSlider")->value(), 250);
-    QCOMPARE(reds->GetRemapParams().hueScale, 0.99948f);
-    QCOMPARE(reds->GetRemapParams().saturationScale, 0.99948f);
-    QCOMPARE(reds->GetRemapParams().valueScale, 0.99948f);
+    QVERIFY(sameBits(reds->GetRemapParams(), PaletteGroupRemapParams()));
 
-    // The next group's scales match the sliders' positions already, so nothing is written.
     selectView(0);
     const auto others = window->editedGroup();
     QVERIFY(others != reds);
-    QCOMPARE(others->GetRemapParams().hueScale, 1.0f);
-    QCOMPARE(others->GetRemapParams().valueScale, 1.0f);
+    others->SetRemapParams(recipe);
+    const std::vector<QColor> remapped = remappedColors();
+    selectView(1);
+    selectView(0);
+    QVERIFY(sameBits(others->GetRemapParams(), recipe));
+    QVERIFY(sameBits(reds->GetRemapParams(), PaletteGroupRemapParams()));
+    QCOMPARE(remappedColors(), remapped);
 }
 
 void TestRecolorEditor::editorFollowsRecipeOfSelectedGroup()
@@ -207,9 +249,9 @@ void TestRecolorEditor::editorFollowsRecipeOfSelectedGroup()
     selectView(1);
     selectView(0);
 
-    // 44.424 degrees lands on the slider's tenth-degree grid and is written back from there.
+    // 44.424 degrees is shown at the slider's nearest tenth of a degree; the recipe keeps its own.
     QCOMPARE(innerSlider("hueSlider")->value(), 444);
-    QCOMPARE(others->GetRemapParams().hueShift, 44.4f / 360.0f);
+    QCOMPARE(others->GetRemapParams().hueShift, 0.1234f);
     // 150% lies outside -100..100: the slider's range moves to 0..200 and keeps the value.
     QCOMPARE(window->findChild<LinearSlider*>(QStringLiteral("saturationSlider"))->value(), 150.0f);
     QCOMPARE(others->GetRemapParams().saturationShift, 1.5f);
@@ -282,6 +324,46 @@ void TestRecolorEditor::pickerAcceptKeepsKeyColor()
             qAbs(centroid.blue() - key.blue()) <= 2);
     // The key swatch and the group's own lower swatch show the new centroid.
     QCOMPARE(child<QWidget>("selectedGroupShiftedSwatch")->palette().color(QPalette::Window), centroid);
+}
+
+void TestRecolorEditor::pickerAcceptedUnchangedKeepsRecipe()
+{
+    // A strong value shift on dark colors pushes the key color against white: re-deriving the
+    // shifts from that clamped color would give a different recipe.
+    const auto reds = openTwoGroups();
+    window->findChild<LinearSlider*>(QStringLiteral("valueSlider"))->setValue(74.0f);
+    window->findChild<ExponentialSlider*>(QStringLiteral("hueCompressionSlider"))->setValue(1.5f);
+    const PaletteGroupRemapParams before = reds->GetRemapParams();
+    const std::vector<QColor> remapped = remappedColors();
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(child<ClickableSwatch>("selectedGroupShiftedSwatch"), Qt::LeftButton);
+        auto* picker = window->findChild<QColorDialog*>();
+        QVERIFY(picker->isVisible());
+        QVERIFY(sameBits(reds->GetRemapParams(), before));
+        picker->accept();
+        QVERIFY(sameBits(reds->GetRemapParams(), before));
+        QCOMPARE(remappedColors(), remapped);
+    }
+}
+
+void TestRecolorEditor::welcomeFaceHasNoEditedGroup()
+{
+    auto* editor = child<QWidget>("RecolorControlGroup");
+    QVERIFY(!editor->isEnabled());
+    QVERIFY(!window->editedGroup());
+
+    const auto reds = openTwoGroups();
+    window->findChild<LinearSlider*>(QStringLiteral("hueSlider"))->setValue(90.0f);
+    QVERIFY(editor->isEnabled());
+
+    window->setUIEnabledState(false);
+    QVERIFY(!editor->isEnabled());
+    QVERIFY(!window->editedGroup());
+    // No old values are left on show, and the group that was edited keeps its recipe.
+    QCOMPARE(innerSlider("hueSlider")->value(), 0);
+    QVERIFY(child<QCheckBox>("opaqueCheckbox")->isChecked());
+    QCOMPARE(reds->GetRemapParams().hueShift, 0.25f);
 }
 
 void TestRecolorEditor::resetSelected_data()
