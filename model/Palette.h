@@ -55,6 +55,9 @@ public:
     /// Moves the listed colors into the given group, which keeps its place and recipe.
     /// Throws std::runtime_error, changing nothing, when the group handle is empty.
     void AppendGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors, std::shared_ptr<PaletteGroup> group);
+    /// Replaces the group list with these groups, which must together hold every color of the
+    /// palette exactly once (as a recorded grouping does).
+    void ReplaceGroups(std::vector<std::shared_ptr<PaletteGroup>> newGroups) { groups = std::move(newGroups); }
     /// Drops every group without colors, keeping the order of the others.
     void removeEmptyGroups();
     /// Puts every color that no group holds, in palette order, into one new group at the end

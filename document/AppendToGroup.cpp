@@ -1,0 +1,17 @@
+#include "document/AppendToGroup.h"
+
+#include "model/Palette.h"
+
+#include <QCoreApplication>
+
+AppendToGroup::AppendToGroup(RecolorDocument* document, std::vector<std::shared_ptr<PaletteColor>> colors,
+                             std::shared_ptr<PaletteGroup> group)
+    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Append to Group")),
+      colors(std::move(colors)), group(std::move(group))
+{
+}
+
+void AppendToGroup::edit(Palette& palette)
+{
+    palette.AppendGroup(colors, group);
+}

@@ -1,0 +1,32 @@
+#include "document/ChangeGrouping.h"
+
+#include "document/RecolorDocument.h"
+#include "model/Palette.h"
+
+ChangeGrouping::ChangeGrouping(RecolorDocument* document, const QString& text)
+    : QUndoCommand(text), document(document), before(PaletteGrouping::of(document->palette()))
+{
+}
+
+ChangeGrouping::ChangeGrouping(RecolorDocument* document, const QString& text, PaletteGrouping before)
+    : QUndoCommand(text), document(document), before(std::move(before))
+{
+}
+
+void ChangeGrouping::redo()
+{
+    if (edited) {
+        after.restoreInto(document->palette());
+    } else {
+        edit(document->palette());
+        after = PaletteGrouping::of(document->palette());
+        edited = true;
+    }
+    emit document->groupsChanged();
+}
+
+void ChangeGrouping::undo()
+{
+    before.restoreInto(document->palette());
+    emit document->groupsChanged();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/PaletteGrouping.h"
+
+#include <QUndoCommand>
+
+class Palette;
+class RecolorDocument;
+
+/// An edit of the groups (their members, order or recipes) undone by putting back the grouping
+/// from before. The edit itself runs once, in the first redo(); later redos put back the grouping
+/// it made, so a redo gives exactly what the edit gave.
+class ChangeGrouping : public QUndoCommand
+{
+public:
+    void undo() override;
+    void redo() override;
+
+protected:
+    ChangeGrouping(RecolorDocument* document, const QString& text);
+    /// For a step whose edit has been made already: the grouping before it is given.
+    ChangeGrouping(RecolorDocument* document, const QString& text, PaletteGrouping before);
+
+    /// Makes the edit on the palette; runs once.
+    virtual void edit(Palette& palette) = 0;
+
+    RecolorDocument* document;
+
+private:
+    PaletteGrouping before;
+    PaletteGrouping after;
+    bool edited = false;
+};

@@ -1,0 +1,16 @@
+#include "document/CreateGroup.h"
+
+#include "model/Palette.h"
+
+#include <QCoreApplication>
+
+CreateGroup::CreateGroup(RecolorDocument* document, std::vector<std::shared_ptr<PaletteColor>> colors)
+    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Create Group")),
+      colors(std::move(colors))
+{
+}
+
+void CreateGroup::edit(Palette& palette)
+{
+    created = palette.CreateGroup(colors);
+}

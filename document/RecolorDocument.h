@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/PaletteGroupRemapParams.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class Palette;
+class PaletteColor;
+class PaletteGroup;
+class QImage;
+class QUndoStack;
+
+/// The open set as the artist works on it: the open images, the palette with its groups and
+/// recipes, the history of edits and whether there is unsaved work.
+///
+/// Every change to groups and recipes goes through here as an undoable command on the document's
+/// QUndoStack; the window shows the document and listens to its signals. Selection and the
+/// views are the window's, not the document's.
+class RecolorDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The open images by file name, each as read (or decoded, for index images).
+    using ImageSet = std::map<QString, std::shared_ptr<QImage>>;
+
+    explicit RecolorDocument(QObject* parent = nullptr);
+    ~RecolorDocument() override;
+
+    const Palette& palette() const { return *livePalette; }
+    /// The palette for the edits that are not undo steps of their own (the previews of automatic
+    /// grouping, which end in one step through finishRegrouping()).
+    Palette& palette() { return *livePalette; }
+    const ImageSet& images() const { return openImages; }
+    QUndoStack* undoStack() const { return history; }
+
+    /// Whether groups or recipes changed since the set was opened or last saved.
+    bool isModified() const;
+    /// Records that the work as it is now has been saved.
+    void markSaved();
+
+    /// Makes these images and this palette the open set: the history is forgotten and nothing is
+    /// unsaved.
+    void replaceSet(ImageSet images, Palette palette);
+    /// Adds images to the open set. Colors that the set lacked join one new group at the end; the
+    /// groups and recipes stay. Returns that group, or an empty handle when no color was new.
+    /// The history is forgotten (its groupings lack the new colors), and the set counts as changed.
+    std::shared_ptr<PaletteGroup> addImages(const ImageSet& images, const Palette& gathered);
+
+    /// Moves the colors into a new group at the end ("Create Group") and returns it.
+    std::shared_ptr<PaletteGroup> createGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors);
+    /// Moves the colors into the group ("Append to Group").
+    void appendToGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors, std::shared_ptr<PaletteGroup> group);
+    /// Puts every color into one group with the reset recipe ("Reset Groups").
+    void resetGroups();
+    /// Gives every group the reset recipe ("Reset Recolors").
+    void resetRecipes();
+    /// Gives the group a new recipe. Edits of the same control of the same group in quick
+    /// succession (a drag, a spin of the wheel) merge into one undo step: `control` names the
+    /// control, and `continuing` says that the user is still moving it.
+    void changeRecipe(std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe,
+                      const QString& stepName, int control, bool continuing);
+    /// Reads the groups of a palette image onto the open colors ("Open Original Palette").
+    /// Throws std::runtime_error, changing nothing, when the image is no fitting palette.
+    void loadGroups(const QImage& paletteImage);
+    /// Copies the recipes of a palette image onto the groups ("Open Recolor Palette").
+    /// Throws std::runtime_error, changing nothing, when the image is no fitting palette.
+    void loadRecipes(const QImage& paletteImage);
+
+    /// Automatic grouping: remembers the grouping before the first preview. finishRegrouping()
+    /// then makes everything since one undo step (keep) or puts the grouping back (not keep).
+    void beginRegrouping();
+    void finishRegrouping(bool keep);
+    bool isRegrouping() const;
+
+signals:
+    /// Emitted when groups, their members or their recipes changed through an undoable edit, its
+    /// undo or its redo: the group strip and every view must follow.
+    void groupsChanged();
+    /// Emitted when one group's recipe changed and nothing else: only the recolors must follow.
+    void recipeChanged(std::shared_ptr<PaletteGroup> group);
+    /// Emitted when the open set was replaced or grew.
+    void imagesChanged();
+    /// Emitted when the answer of isModified() changes.
+    void modifiedChanged(bool modified);
+
+private:
+    friend class ChangeGrouping;
+    friend class ChangeRecipe;
+
+    void setChangedOutsideHistory(bool changed);
+    void reportModified();
+
+    std::unique_ptr<Palette> livePalette;
+    ImageSet openImages;
+    QUndoStack* history = nullptr;
+    class RegroupingState;
+    std::unique_ptr<RegroupingState> regrouping;
+    // Adding images forgets the history, which makes the stack clean; the work is not saved then.
+    bool changedOutsideHistory = false;
+    bool lastReportedModified = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "document/ChangeGrouping.h"
+
+/// "Reset Groups": every color back in one group with the reset recipe.
+class ResetGroups : public ChangeGrouping
+{
+public:
+    explicit ResetGroups(RecolorDocument* document);
+
+protected:
+    void edit(Palette& palette) override;
+};

@@ -1,0 +1,15 @@
+#include "document/ResetRecipes.h"
+
+#include "model/Palette.h"
+
+#include <QCoreApplication>
+
+ResetRecipes::ResetRecipes(RecolorDocument* document)
+    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Reset Recolors"))
+{
+}
+
+void ResetRecipes::edit(Palette& palette)
+{
+    palette.ResetRemaps();
+}

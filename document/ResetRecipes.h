@@ -1,0 +1,13 @@
+#pragma once
+
+#include "document/ChangeGrouping.h"
+
+/// "Reset Recolors": every group keeps its colors and gets the reset recipe.
+class ResetRecipes : public ChangeGrouping
+{
+public:
+    explicit ResetRecipes(RecolorDocument* document);
+
+protected:
+    void edit(Palette& palette) override;
+};

@@ -1,0 +1,326 @@
+#include "document/RecolorDocument.h"
+#include "model/Palette.h"
+
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Everything an undo must give back: the group objects in order, their members in order, the
+// recipes to the bit and every color's remapped color.
+struct State
+{
+    std::vector<std::shared_ptr<PaletteGroup>> groups;
+    std::vector<std::vector<std::shared_ptr<PaletteColor>>> members;
+    std::vector<QByteArray> recipes;
+    std::vector<QRgb> remapped;
+    std::vector<QRgb> keys;
+
+    static State of(const Palette& palette)
+    {
+        State state;
+        for (int i = 0; i < palette.GetPaletteGroupCount(); ++i) {
+            const auto group = palette.GetPaletteGroup(i);
+            state.groups.push_back(group);
+            state.members.push_back(group->GetAllColors());
+            const PaletteGroupRemapParams& p = group->GetRemapParams();
+            const float fields[6] = {p.hueShift, p.saturationShift, p.valueShift, p.hueScale, p.saturationScale, p.valueScale};
+            state.recipes.push_back(QByteArray(reinterpret_cast<const char*>(fields), sizeof fields) +
+                                    char(p.transparent));
+            state.keys.push_back(group->GetOriginalColorCentroid().rgba());
+        }
+        for (const auto& color : palette.GetAllColors())
+            state.remapped.push_back(color->GetRemappedColor().rgba());
+        return state;
+    }
+    bool operator==(const State& other) const
+    {
+        return groups == other.groups && members == other.members && recipes == other.recipes &&
+               remapped == other.remapped && keys == other.keys;
+    }
+};
+
+// Twelve colors: reds, greens, blues and one half-transparent gray.
+QImage sprite()
+{
+    QImage image(12, 1, QImage::Format_ARGB32);
+    for (int i = 0; i < 4; ++i) {
+        image.setPixel(i, 0, qRgb(150 + 30 * i, 20, 30));
+        image.setPixel(4 + i, 0, qRgb(20, 120 + 30 * i, 40));
+        image.setPixel(8 + i, 0, i == 3 ? qRgba(90, 90, 90, 128) : qRgb(10, 30, 140 + 30 * i));
+    }
+    return image;
+}
+
+PaletteGroupRemapParams recipe(float hueShift, float valueScale = 1.0f, bool transparent = false)
+{
+    PaletteGroupRemapParams params;
+    params.hueShift = hueShift;
+    params.valueScale = valueScale;
+    params.transparent = transparent;
+    return params;
+}
+
+enum class Edit { CreateGroup, AppendToGroup, ResetGroups, ResetRecipes, ChangeRecipe, LoadGroups, LoadRecipes, Regroup };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestRecolorDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void undoGivesBackTheEarlierState_data();
+    void undoGivesBackTheEarlierState();
+    void dragOfManyStepsIsOneStep();
+    void stepsOfOtherControlsOrGroupsStaySeparate();
+    void gestureEndingWhereItBeganLeavesNoStep();
+    void failedPaletteReadChangesNothing();
+    void cancelledRegroupingLeavesNoStep();
+    void modifiedFollowsEditsUndoAndSave();
+    void addedImagesJoinOneNewGroup();
+
+private:
+    // Three groups with recipes of their own: reds (shifted), greens (transparent), blues.
+    void groupThree();
+    std::vector<std::shared_ptr<PaletteColor>> colors(int first, int count) const;
+
+    std::unique_ptr<RecolorDocument> document;
+};
+
+void TestRecolorDocument::init()
+{
+    document = std::make_unique<RecolorDocument>();
+    Palette palette;
+    palette.AddImageColors(sprite());
+    palette.Reset();
+    document->replaceSet({{QStringLiteral("sprite.png"), std::make_shared<QImage>(sprite())}}, std::move(palette));
+}
+
+std::vector<std::shared_ptr<PaletteColor>> TestRecolorDocument::colors(int first, int count) const
+{
+    const auto all = document->palette().GetAllColors();
+    return {all.begin() + first, all.begin() + first + count};
+}
+
+void TestRecolorDocument::groupThree()
+{
+    document->createGroup(colors(4, 4));
+    document->createGroup(colors(8, 4));
+    document->changeRecipe(document->palette().GetPaletteGroup(0), recipe(0.25f, 1.5f), QStringLiteral("Hue"), 0, false);
+    document->changeRecipe(document->palette().GetPaletteGroup(1), recipe(0.0f, 1.0f, true), QStringLiteral("Opacity"), 6, false);
+}
+
+void TestRecolorDocument::undoGivesBackTheEarlierState_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("stepName");
+    QTest::newRow("create group") << Edit::CreateGroup << "Create Group";
+    QTest::newRow("append to group") << Edit::AppendToGroup << "Append to Group";
+    QTest::newRow("reset groups") << Edit::ResetGroups << "Reset Groups";
+    QTest::newRow("reset recolors") << Edit::ResetRecipes << "Reset Recolors";
+    QTest::newRow("recipe") << Edit::ChangeRecipe << "Value Scale";
+    QTest::newRow("open original palette") << Edit::LoadGroups << "Open Original Palette";
+    QTest::newRow("open recolor palette") << Edit::LoadRecipes << "Open Recolor Palette";
+    QTest::newRow("automatic grouping") << Edit::Regroup << "Automatic Group Generation";
+}
+
+void TestRecolorDocument::undoGivesBackTheEarlierState()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QString, stepName);
+    groupThree();
+
+    // Palette images of another grouping and other recipes of the same colors.
+    Palette other;
+    other.AddImageColors(sprite());
+    other.Reset();
+    {
+        auto all = other.GetAllColors();
+        other.CreateGroup({all[0], all[5], all[9]});
+        other.GetPaletteGroup(0)->SetRemapParams(recipe(0.5f));
+        other.GetPaletteGroup(1)->SetRemapParams(recipe(-0.1f, 0.5f));
+    }
+    const auto originalImage = other.SaveToPaletteImage(false, true, true, 16, 16);
+    const int undoneBefore = document->undoStack()->count();
+    const State before = State::of(document->palette());
+    QSignalSpy changes(document.get(), &RecolorDocument::groupsChanged);
+
+    switch (edit) {
+    case Edit::CreateGroup: document->createGroup({colors(0, 12)[1], colors(0, 12)[6]}); break;
+    case Edit::AppendToGroup: document->appendToGroup(colors(8, 2), document->palette().GetPaletteGroup(0)); break;
+    case Edit::ResetGroups: document->resetGroups(); break;
+    case Edit::ResetRecipes: document->resetRecipes(); break;
+    case Edit::ChangeRecipe:
+        document->changeRecipe(document->palette().GetPaletteGroup(2), recipe(0.0f, 0.25f), stepName, 5, false);
+        break;
+    case Edit::LoadGroups: document->loadGroups(*originalImage); break;
+    case Edit::LoadRecipes: {
+        // A recolor palette of the same three groups with recipes of its own.
+        Palette recolors;
+        recolors.AddImageColors(sprite());
+        recolors.Reset();
+        const auto all = recolors.GetAllColors();
+        recolors.CreateGroup({all.begin() + 4, all.begin() + 8});
+        recolors.CreateGroup({all.begin() + 8, all.end()});
+        recolors.GetPaletteGroup(2)->SetRemapParams(recipe(0.75f, 2.0f));
+        document->loadRecipes(*recolors.SaveToPaletteImage(true, true, true, 16, 16));
+        break;
+    }
+    case Edit::Regroup:
+        document->beginRegrouping();
+        document->palette().CreateGroupsByClustering(5);
+        document->palette().CreateGroupsByClustering(2);
+        document->finishRegrouping(true);
+        break;
+    }
+    const State after = State::of(document->palette());
+    QVERIFY(!(after == before));
+    QCOMPARE(document->undoStack()->count(), undoneBefore + 1);
+    QCOMPARE(document->undoStack()->undoText(), stepName);
+
+    document->undoStack()->undo();
+    QVERIFY(State::of(document->palette()) == before);
+    document->undoStack()->redo();
+    QVERIFY(State::of(document->palette()) == after);
+    document->undoStack()->undo();
+    QVERIFY(State::of(document->palette()) == before);
+    if (edit != Edit::ChangeRecipe)
+        QVERIFY(changes.count() >= 3);
+}
+
+void TestRecolorDocument::dragOfManyStepsIsOneStep()
+{
+    groupThree();
+    const auto blues = document->palette().GetPaletteGroup(2);
+    const State before = State::of(document->palette());
+    const int steps = document->undoStack()->count();
+    for (int i = 1; i <= 20; ++i)
+        document->changeRecipe(blues, recipe(i / 100.0f), QStringLiteral("Hue"), 0, true);
+    QCOMPARE(document->undoStack()->count(), steps + 1);
+    QCOMPARE(blues->GetRemapParams().hueShift, 0.2f);
+    document->undoStack()->undo();
+    QVERIFY(State::of(document->palette()) == before);
+}
+
+void TestRecolorDocument::stepsOfOtherControlsOrGroupsStaySeparate()
+{
+    groupThree();
+    const auto reds = document->palette().GetPaletteGroup(0);
+    const auto blues = document->palette().GetPaletteGroup(2);
+    const int steps = document->undoStack()->count();
+    PaletteGroupRemapParams edited = blues->GetRemapParams();
+    edited.hueShift = 0.1f;
+    document->changeRecipe(blues, edited, QStringLiteral("Hue"), 0, true);
+    edited.valueShift = 0.2f;
+    document->changeRecipe(blues, edited, QStringLiteral("Value"), 2, true);
+    PaletteGroupRemapParams redEdit = reds->GetRemapParams();
+    redEdit.valueShift = 0.3f;
+    document->changeRecipe(reds, redEdit, QStringLiteral("Value"), 2, true);
+    QCOMPARE(document->undoStack()->count(), steps + 3);
+
+    document->undoStack()->undo();
+    QCOMPARE(reds->GetRemapParams().valueShift, 0.0f);
+    QCOMPARE(blues->GetRemapParams().valueShift, 0.2f);
+}
+
+void TestRecolorDocument::gestureEndingWhereItBeganLeavesNoStep()
+{
+    groupThree();
+    const auto blues = document->palette().GetPaletteGroup(2);
+    const int steps = document->undoStack()->count();
+    document->changeRecipe(blues, recipe(0.3f), QStringLiteral("Hue"), 0, true);
+    document->changeRecipe(blues, recipe(0.0f), QStringLiteral("Hue"), 0, true);
+    QCOMPARE(document->undoStack()->count(), steps);
+}
+
+void TestRecolorDocument::failedPaletteReadChangesNothing()
+{
+    groupThree();
+    const State before = State::of(document->palette());
+    const int steps = document->undoStack()->count();
+    QImage notAPalette = sprite();
+    QVERIFY_EXCEPTION_THROWN(document->loadGroups(notAPalette), std::runtime_error);
+    QVERIFY_EXCEPTION_THROWN(document->loadRecipes(notAPalette), std::runtime_error);
+    QVERIFY(State::of(document->palette()) == before);
+    QCOMPARE(document->undoStack()->count(), steps);
+}
+
+void TestRecolorDocument::cancelledRegroupingLeavesNoStep()
+{
+    groupThree();
+    const State before = State::of(document->palette());
+    const int steps = document->undoStack()->count();
+    document->beginRegrouping();
+    QVERIFY(document->isRegrouping());
+    document->palette().CreateGroupsByClustering(4);
+    document->finishRegrouping(false);
+    QVERIFY(!document->isRegrouping());
+    QVERIFY(State::of(document->palette()) == before);
+    QCOMPARE(document->undoStack()->count(), steps);
+}
+
+void TestRecolorDocument::modifiedFollowsEditsUndoAndSave()
+{
+    QSignalSpy modified(document.get(), &RecolorDocument::modifiedChanged);
+    QVERIFY(!document->isModified());
+    document->createGroup(colors(0, 2));
+    QVERIFY(document->isModified());
+    document->undoStack()->undo();
+    QVERIFY(!document->isModified());
+    document->undoStack()->redo();
+    document->markSaved();
+    QVERIFY(!document->isModified());
+    document->undoStack()->undo();
+    QVERIFY(document->isModified());
+    QCOMPARE(modified.count(), 5);
+
+    Palette fresh;
+    fresh.AddImageColors(sprite());
+    fresh.Reset();
+    document->replaceSet({}, std::move(fresh));
+    QVERIFY(!document->isModified());
+    QCOMPARE(document->undoStack()->count(), 0);
+}
+
+void TestRecolorDocument::addedImagesJoinOneNewGroup()
+{
+    groupThree();
+    const State before = State::of(document->palette());
+    QImage more(4, 1, QImage::Format_ARGB32);
+    more.setPixel(0, 0, qRgb(250, 0, 0));
+    more.setPixel(1, 0, sprite().pixel(0, 0)); // known already
+    more.setPixel(2, 0, qRgba(0, 0, 0, 0));    // transparent: no color
+    more.setPixel(3, 0, qRgb(0, 0, 250));
+    Palette gathered;
+    gathered.AddImageColors(more);
+
+    const auto added =
+        document->addImages({{QStringLiteral("more.png"), std::make_shared<QImage>(more)}}, gathered);
+    QVERIFY(added);
+    QCOMPARE(document->palette().GetPaletteGroupCount(), 4);
+    QCOMPARE(document->palette().GetPaletteGroup(3), added);
+    QCOMPARE(added->GetColorCount(), 2);
+    QCOMPARE(added->GetAllColors()[0]->GetColor().rgba(), qRgb(250, 0, 0));
+    QCOMPARE(added->GetAllColors()[1]->GetColor().rgba(), qRgb(0, 0, 250));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(document->palette().GetPaletteGroup(i), before.groups[size_t(i)]);
+        QCOMPARE(document->palette().GetPaletteGroup(i)->GetAllColors(), before.members[size_t(i)]);
+    }
+    QCOMPARE(document->images().size(), size_t(2));
+    QVERIFY(document->isModified());
+
+    // The same colors again add no group.
+    QVERIFY(!document->addImages({}, gathered));
+    QCOMPARE(document->palette().GetPaletteGroupCount(), 4);
+}
+
+QTEST_GUILESS_MAIN(TestRecolorDocument)
+#include "tst_RecolorDocument.moc"
