@@ -2,6 +2,8 @@
 #include "app/TintwerkMain.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 
 int main(int argc, char* argv[])
@@ -16,12 +18,27 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(Resources);
 
     QApplication::setApplicationName(QStringLiteral("Tintwerk"));
+    QApplication::setApplicationVersion(QStringLiteral(TINTWERK_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Marrowfen"));
     QApplication::setOrganizationDomain(QStringLiteral("marrowfen.org"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON")));
 
+    // Files come from a terminal or from the desktop ("Open With", a drop on the launcher).
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QApplication::translate("main", "Recolor sprites through palettes of color groups."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("images"), QApplication::translate("main", "Color images to open as a set."),
+                                 QStringLiteral("[image.png...]"));
+    parser.process(app);
+
     // The window is declared after the application so that it is destroyed first.
     TintwerkMain window;
     window.show();
+    QStringList files;
+    for (const QString& argument : parser.positionalArguments())
+        files << QFileInfo(argument).absoluteFilePath();
+    if (!files.isEmpty())
+        window.openColorImages(files);
     return QApplication::exec();
 }

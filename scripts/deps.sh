@@ -9,6 +9,8 @@ packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-t
 if [ "$purpose" = test ]; then
     # Benchmarks are built (not run) with the tests so that they never rot.
     packages+=(libbenchmark-dev)
+    # The desktop metadata is checked by the tool that software centres use to read it.
+    packages+=(appstream)
 fi
 
 missing=()
