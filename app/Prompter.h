@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class Progress;
 class QWidget;
 
 /// A message box as the window asks it: a short text, an informative text, the buttons to offer
@@ -14,6 +18,8 @@ struct PromptMessage
     QString informativeText;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    /// Texts for buttons whose standard text would not say what they do ("Export All...").
+    QMap<QMessageBox::StandardButton, QString> buttonTexts;
 };
 
 /// Every question the window puts to the user through a modal platform dialog goes through here,
@@ -38,4 +44,8 @@ public:
 
     /// Shows a parentless, untitled, modal message box and returns the button that closed it.
     virtual QMessageBox::StandardButton showMessage(const PromptMessage& message);
+
+    /// Progress of work in `steps` steps: a dialog with a Cancel button appears when the work
+    /// takes longer than half a second.
+    virtual std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, int steps);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Progress.h"
 #include "app/Prompter.h"
 
 #include <QSettings>
@@ -28,6 +29,7 @@ public:
         QString informativeText;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
+        QMap<QMessageBox::StandardButton, QString> buttonTexts;
     };
 
     std::deque<QStringList> fileListAnswers;
@@ -73,7 +75,8 @@ public:
 
     QMessageBox::StandardButton showMessage(const PromptMessage& message) override
     {
-        messages.push_back({message.text, message.informativeText, message.buttons, message.defaultButton});
+        messages.push_back(
+            {message.text, message.informativeText, message.buttons, message.defaultButton, message.buttonTexts});
         if (messageAnswers.empty()) {
             QTest::qFail(qPrintable(QStringLiteral("unexpected message: ") + message.text), __FILE__, __LINE__);
             return QMessageBox::Cancel;
@@ -81,6 +84,18 @@ public:
         const QMessageBox::StandardButton answer = messageAnswers.front();
         messageAnswers.pop_front();
         return answer;
+    }
+
+    /// Progress is reported; the user presses Cancel once this many steps are done (never when
+    /// negative).
+    int cancelProgressAfter = -1;
+    QStringList progressLabels;
+    std::vector<int> progressReports;
+
+    std::unique_ptr<Progress> startProgress(QWidget*, const QString& label, int) override
+    {
+        progressLabels << label;
+        return std::make_unique<ScriptedProgress>(*this);
     }
 
     QStringList messageTexts() const
@@ -92,6 +107,20 @@ public:
     }
 
 private:
+    class ScriptedProgress : public Progress
+    {
+    public:
+        explicit ScriptedProgress(ScriptedPrompter& prompter) : prompter(prompter) {}
+        bool advance(int done) override
+        {
+            prompter.progressReports.push_back(done);
+            return prompter.cancelProgressAfter < 0 || done < prompter.cancelProgressAfter;
+        }
+
+    private:
+        ScriptedPrompter& prompter;
+    };
+
     QString nextFile(const QString& caption, const QString& directory, const QString& filter)
     {
         captions << caption;
