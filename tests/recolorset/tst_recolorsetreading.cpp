@@ -1,4 +1,5 @@
 #include "model/Palette.h"
+#include "recolorset/PaletteOfColors.h"
 #include "recolorset/FileError.h"
 #include "recolorset/IndexImageSet.h"
 #include "recolorset/PaletteImageFile.h"
@@ -62,13 +63,7 @@ void TestRecolorSetReading::colorCountBoundsThePalette()
 {
     QFETCH(int, colors);
     QFETCH(bool, metadata);
-    QImage image(colors, 1, QImage::Format_ARGB32);
-    for (int x = 0; x < colors; ++x)
-        image.setPixel(x, 0, qRgb(x % 256, x / 256, 7));
-    Palette palette;
-    palette.AddImageColors(image);
-    palette.Reset();
-    const auto paletteImage = palette.SaveToPaletteImage(false, metadata, true, 0, 0);
+    const auto paletteImage = paletteImageOfColors(colors, metadata);
     // Without metadata there is a single run, which is no palette at all.
     QCOMPARE(PaletteImageFile::colorCount(*paletteImage), metadata ? qint64(colors) : qint64(0));
     if (metadata) {
