@@ -3,9 +3,11 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
-#include "app/ImageFiles.h"
 #include "app/Prompter.h"
 #include "model/Palette.h"
+#include "recolorset/ImageFileReader.h"
+#include "recolorset/ImageFiles.h"
+#include "recolorset/RecolorSetNames.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMap>
 #include <QMimeData>
 #include <QUrl>
 
@@ -95,7 +96,7 @@ void TintwerkMain::openColorImages(const QStringList& fileNames)
     QStringList unreadable;
 
     for (const QString& fileName : fileNames) {
-        QImageReader reader(fileName);
+        ImageFileReader reader(fileName);
         if (!sizeWarningAccepted && decodedSizeInBytes(reader) > largestComfortableImageBytes) {
             if (!confirmLargeImage())
                 return;
@@ -168,17 +169,12 @@ void TintwerkMain::populateImageMenu(const QStringList& fileNames)
 
 QStringList TintwerkMain::imageTitles(const QStringList& fileNames) const
 {
-    // The file name alone tells the images apart in nearly every set; where two share it, the
-    // folder they come from is added.
+    // The names the exports give the images' files, so that what the menu shows is what the
+    // folder will hold: the file name, or for a second file of the same name the name made
+    // distinct by its folder.
     QStringList titles;
-    QMap<QString, int> uses;
-    for (const QString& fileName : fileNames)
-        ++uses[QFileInfo(fileName).fileName()];
-    for (const QString& fileName : fileNames) {
-        const QFileInfo info(fileName);
-        titles << (uses.value(info.fileName()) > 1 ? tr("%1 (%2)").arg(info.fileName(), info.dir().dirName())
-                                                   : info.fileName());
-    }
+    for (const QString& base : RecolorSetNames::distinctBaseNames(fileNames))
+        titles << base + QStringLiteral(".png");
     return titles;
 }
 

@@ -368,8 +368,8 @@ void TestOpenAndSelect::imagesMenuNamesTheImages()
     for (const QAction* entry : entries)
         texts << entry->text();
     // "&&" shows as one "&" rather than underlining the next letter.
-    QCOMPARE(texts, (QStringList{QStringLiteral("Tom && Jerry.png"), QStringLiteral("sprite.png (left)"),
-                                 QStringLiteral("sprite.png (right)")}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("Tom && Jerry.png"), QStringLiteral("sprite.png"),
+                                 QStringLiteral("sprite (right).png")}));
     QCOMPARE(entries[1]->toolTip(), QDir::toNativeSeparators(b));
     QCOMPARE(window->windowTitle(), QStringLiteral("Tom & Jerry.png - Tintwerk"));
 
