@@ -9,6 +9,9 @@ packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-t
 if [ "$purpose" = test ]; then
     # Benchmarks are built (not run) with the tests so that they never rot.
     packages+=(libbenchmark-dev)
+    # The shader tests render through Mesa's software renderer without a display (EGL,
+    # surfaceless) and check every shipped shader with the reference compiler.
+    packages+=(libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri glslang-tools)
 fi
 
 missing=()
