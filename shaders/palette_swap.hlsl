@@ -7,8 +7,8 @@
 // alpha included, unpremultiplied; transparent index pixels give transparent black.
 //
 // Both textures must reach the shader byte for byte: RGBA8 UNORM (not _SRGB), no mipmaps, no
-// block compression, no premultiplied alpha. Only Load is used, so filtering can never blend two
-// indexes into a third.
+// block compression, no premultiplied alpha (README.md: the palette in linear-space pipelines).
+// Only Load is used, so filtering can never blend two indexes into a third.
 //
 // To use PaletteSwap from your own shader (a Unity pass, say), define
 // PALETTE_SWAP_FUNCTION_ONLY before including this file; otherwise it also declares the two

@@ -7,8 +7,8 @@
 // alpha included, unpremultiplied; transparent index pixels give transparent black.
 //
 // Both textures must reach the shader byte for byte: RGBA8 without sRGB decoding, no mipmaps, no
-// compression, no premultiplied alpha. Only texelFetch is used, so filtering can never blend two
-// indexes into a third.
+// compression, no premultiplied alpha (README.md: the palette in linear-space pipelines). Only
+// texelFetch is used, so filtering can never blend two indexes into a third.
 
 #ifndef PALETTE_FIRST_ROW_AT_BOTTOM
 // Define as 1 when texel row 0 of the palette texture is the image's bottom row (as in Unity),
