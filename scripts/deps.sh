@@ -11,6 +11,9 @@ if [ "$purpose" = test ]; then
     packages+=(libbenchmark-dev)
     # The desktop metadata is checked by the tool that software centres use to read it.
     packages+=(appstream)
+    # The shader tests render through Mesa's software renderer without a display (EGL,
+    # surfaceless) and check every shipped shader with the reference compiler.
+    packages+=(libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri glslang-tools)
 fi
 
 missing=()

@@ -1,0 +1,54 @@
+#version 330 core
+// Palette swap for Tintwerk index images (desktop OpenGL 3.3 core).
+//
+// indexTexture holds the sprite as an index image: each visible pixel stores a palette position
+// as red + 256 x green + 65536 x blue. paletteTexture is a Tintwerk palette image (original or
+// recolor) exported with the same layout as the index image. The result is the palette texel,
+// alpha included, unpremultiplied; transparent index pixels give transparent black.
+//
+// Both textures must reach the shader byte for byte: RGBA8 without sRGB decoding, no mipmaps, no
+// compression, no premultiplied alpha (README.md: the palette in linear-space pipelines). Only
+// texelFetch is used, so filtering can never blend two indexes into a third.
+
+#ifndef PALETTE_FIRST_ROW_AT_BOTTOM
+// Define as 1 when texel row 0 of the palette texture is the image's bottom row (as in Unity),
+// so that palette position 0 is looked up in the top row of the image all the same.
+#define PALETTE_FIRST_ROW_AT_BOTTOM 0
+#endif
+
+uniform sampler2D indexTexture;
+uniform sampler2D paletteTexture;
+
+in vec2 spriteTexCoord;
+out vec4 fragColor;
+
+// What the tool itself shows for an index that names no color: noticeable, not invisible.
+const vec4 missingColor = vec4(0.0, 0.0, 0.0, 1.0);
+
+void main()
+{
+    ivec2 indexSize = textureSize(indexTexture, 0);
+    ivec2 texel = clamp(ivec2(floor(spriteTexCoord * vec2(indexSize))), ivec2(0), indexSize - 1);
+    vec4 encoded = texelFetch(indexTexture, texel, 0);
+    if (encoded.a == 0.0) {
+        fragColor = vec4(0.0);
+        return;
+    }
+
+    // Normalized bytes come back as n / 255; rounding recovers n exactly.
+    ivec3 bytes = ivec3(round(encoded.rgb * 255.0));
+    int index = bytes.r + 256 * bytes.g + 65536 * bytes.b;
+
+    ivec2 paletteSize = textureSize(paletteTexture, 0);
+    ivec2 entry = ivec2(index % paletteSize.x, index / paletteSize.x);
+    if (entry.y >= paletteSize.y) {
+        fragColor = missingColor;
+        return;
+    }
+#if PALETTE_FIRST_ROW_AT_BOTTOM
+    entry.y = paletteSize.y - 1 - entry.y;
+#endif
+    vec4 color = texelFetch(paletteTexture, entry, 0);
+    // Transparent white is the palette's group separator and padding, never a color.
+    fragColor = (color == vec4(1.0, 1.0, 1.0, 0.0)) ? missingColor : color;
+}
