@@ -2,12 +2,18 @@
 #include "ui_TintwerkMain.h"
 
 #include "app/Prompter.h"
+#include "document/RecolorDocument.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AutomaticGroupGeneration.h"
 #include "dialogs/Preferences.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
 #include "widgets/PaletteGroupView.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
 
 TintwerkMain::TintwerkMain(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TintwerkMain>()), prompter(std::make_unique<Prompter>())
@@ -34,7 +40,23 @@ TintwerkMain::TintwerkMain(QWidget* parent)
 
     preferences = new Preferences(this);
 
-    palette = std::make_unique<Palette>();
+    document = new RecolorDocument(this);
+    connect(document, &RecolorDocument::groupsChanged, this, &TintwerkMain::documentGroupsChanged);
+    connect(document, &RecolorDocument::recipeChanged, this, &TintwerkMain::documentRecipeChanged);
+    connect(document, &RecolorDocument::modifiedChanged, this, &QWidget::setWindowModified);
+
+    // The history's own actions name the step they undo or redo ("Undo Create Group").
+    QAction* undo = document->undoStack()->createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = document->undoStack()->createRedoAction(this, tr("Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The form's own second menu is about the selection; undo gets an Edit menu before it.
+    auto* history = new QMenu(tr("Edit"), ui->menubar);
+    history->setObjectName(QStringLiteral("menuHistory"));
+    history->addActions({undo, redo});
+    ui->menubar->insertMenu(ui->menuEdit->menuAction(), history);
     // The window is not on screen yet, so visibility cannot decide which views to tie together.
     linkScrolling(true);
     for (ImageViewer* viewer : viewers()) {
@@ -61,6 +83,48 @@ TintwerkMain::TintwerkMain(QWidget* parent)
 
 TintwerkMain::~TintwerkMain() = default;
 
+const Palette& TintwerkMain::currentPalette() const
+{
+    return document->palette();
+}
+
+const std::map<QString, std::shared_ptr<QImage>>& TintwerkMain::openImages() const
+{
+    return document->images();
+}
+
+void TintwerkMain::closeEvent(QCloseEvent* event)
+{
+    if (keepUnsavedWork())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TintwerkMain::documentGroupsChanged()
+{
+    // An edit, undo or redo of the groups: the strip is built anew (which ends the selection and
+    // keeps the edited group where it still exists), and every view that shows groups follows.
+    constructSwatches();
+    updateEditorSliders();
+    updateEditorSwatchColors();
+    updateControlDisplay();
+    updateRecolorDisplay();
+}
+
+void TintwerkMain::documentRecipeChanged(std::shared_ptr<PaletteGroup> group)
+{
+    for (PaletteGroupView* view : groupViews) {
+        if (view->GetPaletteGroup() == group)
+            view->SetPaletteGroup(group);
+    }
+    if (group == selectedGroup) {
+        updateEditorSliders();
+        updateEditorSwatchColors();
+    }
+    updateRecolorDisplay();
+}
+
 void TintwerkMain::setPrompter(std::unique_ptr<Prompter> newPrompter)
 {
     prompter = std::move(newPrompter);
@@ -75,7 +139,7 @@ void TintwerkMain::setUIEnabledState(bool enabled)
                             ui->actionIsolate_Selected_Color, ui->actionExport_Original_Palette,
                             ui->actionOpen_Palette_as_Recolor, ui->actionEdit_Selected_Color_Group,
                             ui->actionExport_Recolored_Images, ui->actionAutomatic_Group_Generation,
-                            ui->actionAppend_Group_with_Selection}) {
+                            ui->actionAppend_Group_with_Selection, ui->actionAdd_Color_Images}) {
         action->setEnabled(enabled);
     }
 

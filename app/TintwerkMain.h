@@ -30,7 +30,9 @@ class QAction;
 class QActionGroup;
 class QColor;
 class QColorDialog;
+class QCloseEvent;
 class QImage;
+class RecolorDocument;
 
 namespace Ui {
 class TintwerkMain;
@@ -64,6 +66,8 @@ public:
     /// Opens the given color images as a new working set, replacing the open one, exactly as
     /// "Open Color Images..." does with the files chosen in its dialog.
     void openColorImages(const QStringList& fileNames);
+    /// Adds the given color images to the open set, exactly as "Add Color Images..." does.
+    void addColorImages(const QStringList& fileNames);
 
     /// How many times each refresh has actually recomputed its picture; lets tests see that
     /// requests merge.
@@ -77,20 +81,23 @@ public:
     RefreshCounts refreshCounts() const { return refreshes; }
 
     /// Read-only views of the window's state, for inspection.
-    const Palette& currentPalette() const { return *palette; }
+    const RecolorDocument& currentDocument() const { return *document; }
+    const Palette& currentPalette() const;
     const std::vector<std::shared_ptr<PaletteColor>>& currentSelection() const { return selectedColors; }
     std::shared_ptr<PaletteGroup> editedGroup() const { return selectedGroup; }
     const QString& shownFileName() const { return selectedFileName; }
-    const std::map<QString, std::shared_ptr<QImage>>& openImages() const { return colorImages; }
+    const std::map<QString, std::shared_ptr<QImage>>& openImages() const;
     const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupViews; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     // Opening color images and switching between them.
     void on_actionOpen_Color_Image_triggered();
+    void on_actionAdd_Color_Images_triggered();
     void on_changedSelectedFile(QAction* action);
 
     // Opening index images and palettes.
@@ -162,6 +169,10 @@ private slots:
     void on_actionTintwerk_Preferences_triggered();
     void on_actionAbout_Tintwerk_triggered();
 
+    // Following the document.
+    void documentGroupsChanged();
+    void documentRecipeChanged(std::shared_ptr<PaletteGroup> group);
+
 private:
     // Display pipeline.
     void linkScrolling(bool linkAll);
@@ -180,9 +191,13 @@ private:
     bool confirmLargeImage();
     void showError(const QString& text, const QString& informativeText = QString());
     void reportUnreadableImages(const QStringList& problems);
+    bool keepUnsavedWork();
+    struct ReadImages;
+    bool readColorImages(const QStringList& fileNames, const Palette& known, ReadImages* read);
+    void showOpenSet();
 
     // Opening index images and palettes.
-    bool loadPaletteImage(const QString& fileName, bool replaceColors, bool replaceGroups, bool applyRecolor);
+    bool loadPaletteImage(const QString& fileName, bool groups);
     bool confirmPaletteColors(const QImage& paletteImage);
     void showFileError(const FileError& error);
 
@@ -192,7 +207,8 @@ private:
     ExportSettings exportSettings() const;
     QString exportFolder() const;
     bool exportToFolder(const QString& title, FolderExport write);
-    void exportPalette(bool useRemappedColors, const QString& title);
+    bool exportPalette(bool useRemappedColors, const QString& title);
+    bool exportAll();
     void reportWriteFailures(const WriteReport& report);
 
     // Selection and group editing.
@@ -210,7 +226,9 @@ private:
     void updateEditorSliders();
     void showRecipe(const PaletteGroupRemapParams& params);
     void showPicker();
-    void editSelectedRecipe(void (*edit)(PaletteGroupRemapParams&, float), float value);
+    enum class RecipeControl { Hue, Saturation, Value, HueScale, SaturationScale, ValueScale, Opacity, KeyColor, Reset };
+    void editSelectedRecipe(RecipeControl control, void (*edit)(PaletteGroupRemapParams&, float), float value);
+    bool controlIsHeld(RecipeControl control) const;
     void selectedRecipeReplaced();
     void resetSelectedRecolor();
 
@@ -228,13 +246,11 @@ private:
     QActionGroup* imageActionGroup = nullptr;
     QAction* nextImageAction = nullptr;
     QAction* previousImageAction = nullptr;
-    std::unique_ptr<Palette> palette;
-    std::unique_ptr<Palette> backupPalette;
+    RecolorDocument* document = nullptr;
     std::shared_ptr<PaletteGroup> backupSelectedGroup;
     std::vector<std::shared_ptr<PaletteColor>> selectedColors;
     std::shared_ptr<PaletteGroup> selectedGroup;
     QString selectedFileName;
-    std::map<QString, std::shared_ptr<QImage>> colorImages;
     std::vector<PaletteGroupView*> groupViews;
 
     std::unique_ptr<Prompter> prompter;

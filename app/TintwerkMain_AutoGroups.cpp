@@ -1,10 +1,13 @@
-// Automatic group generation: a backup of the palette, a regrouping by clustering on every
-// request of the dialog (recolors carried over by position), and the backup put back on cancel.
+// Automatic group generation: the grouping before the dialog is remembered, every request of the
+// dialog regroups by clustering (recolors carried over by position), and the dialog's end either
+// keeps the result as one undo step or puts the grouping back.
 
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "app/Progress.h"
 #include "dialogs/AutomaticGroupGeneration.h"
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 
 void TintwerkMain::on_actionAutomatic_Group_Generation_triggered()
@@ -15,30 +18,34 @@ void TintwerkMain::on_actionAutomatic_Group_Generation_triggered()
 
 void TintwerkMain::createBackupPalette()
 {
-    backupPalette = std::make_unique<Palette>(*palette);
+    document->beginRegrouping();
     backupSelectedGroup = selectedGroup;
 }
 
 void TintwerkMain::deleteBackupPalette()
 {
-    backupPalette.reset();
     backupSelectedGroup.reset();
+    document->finishRegrouping(true);
 }
 
 void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
 {
     clearSwatches();
+    Palette& palette = document->palette();
 
     std::vector<PaletteGroupRemapParams> recolors;
-    for (int i = 0; i < palette->GetPaletteGroupCount(); ++i)
-        recolors.push_back(palette->GetPaletteGroup(i)->GetRemapParams());
+    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i)
+        recolors.push_back(palette.GetPaletteGroup(i)->GetRemapParams());
 
-    palette->CreateGroupsByClustering(static_cast<unsigned long>(qMax(0, numberOfClusters)));
+    {
+        BusyCursor busy;
+        palette.CreateGroupsByClustering(static_cast<unsigned long>(qMax(0, numberOfClusters)));
+    }
 
     if (saveRecolors) {
         // By position: cluster j was seeded by old group j, so it usually grew out of it.
-        for (int j = 0; j < palette->GetPaletteGroupCount() && j < int(recolors.size()); ++j)
-            palette->GetPaletteGroup(j)->SetRemapParams(recolors[size_t(j)]);
+        for (int j = 0; j < palette.GetPaletteGroupCount() && j < int(recolors.size()); ++j)
+            palette.GetPaletteGroup(j)->SetRemapParams(recolors[size_t(j)]);
     }
 
     constructSwatches();
@@ -48,17 +55,8 @@ void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
 
 void TintwerkMain::restoreBackupPalette()
 {
-    if (!backupPalette)
-        return;
-    palette = std::move(backupPalette);
-    // The colors are shared with the previews, which left their last remapped colors in them;
-    // apply each restored group's own recipe again so the views show the recolors that were.
-    for (int i = 0; i < palette->GetPaletteGroupCount(); ++i)
-        palette->GetPaletteGroup(i)->UpdateRemaps();
-    // The backup holds the very group objects that were there, so the group being edited before
-    // the dialog opened is edited again.
+    // The remembered grouping holds the very group objects that were there, so the group being
+    // edited before the dialog opened is edited again.
     selectedGroup = std::move(backupSelectedGroup);
-    constructSwatches();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    document->finishRegrouping(false);
 }

@@ -4,6 +4,7 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
 
@@ -50,8 +51,8 @@ void TintwerkMain::updateSelectedColorOverlay()
 
 std::shared_ptr<QImage> TintwerkMain::getSelectedImage() const
 {
-    const auto found = colorImages.find(selectedFileName);
-    return found == colorImages.end() ? nullptr : found->second;
+    const auto found = document->images().find(selectedFileName);
+    return found == document->images().end() ? nullptr : found->second;
 }
 
 void TintwerkMain::updateOriginalDisplayInternal()
@@ -67,7 +68,7 @@ void TintwerkMain::updateOriginalDisplayInternal()
 void TintwerkMain::updateControlDisplayInternal()
 {
     if (const auto image = getSelectedImage())
-        ui->controlImageViewer->SetImage(*palette->CreateControlImage(*image));
+        ui->controlImageViewer->SetImage(*document->palette().CreateControlImage(*image));
     else
         ui->controlImageViewer->ClearImage();
     ++refreshes.control;
@@ -77,7 +78,7 @@ void TintwerkMain::updateControlDisplayInternal()
 void TintwerkMain::updateRecolorDisplayInternal()
 {
     if (const auto image = getSelectedImage())
-        ui->recolorImageViewer->SetImage(*palette->RecolorImage(*image));
+        ui->recolorImageViewer->SetImage(*document->palette().RecolorImage(*image));
     else
         ui->recolorImageViewer->ClearImage();
     ++refreshes.recolor;
@@ -88,7 +89,7 @@ void TintwerkMain::updateSelectedColorOverlayInternal()
 {
     const auto image = getSelectedImage();
     if (image && !selectedColors.empty()) {
-        const auto overlay = palette->CreateSelectionOverlay(*image, selectedColors);
+        const auto overlay = document->palette().CreateSelectionOverlay(*image, selectedColors);
         for (ImageViewer* viewer : viewers())
             viewer->SetSelectionOverlay(*overlay);
     } else {

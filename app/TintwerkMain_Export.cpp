@@ -4,8 +4,10 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "app/Progress.h"
 #include "app/Prompter.h"
 #include "dialogs/Preferences.h"
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "recolorset/ExportSettings.h"
 #include "recolorset/RecolorSetNames.h"
@@ -45,8 +47,9 @@ bool TintwerkMain::exportToFolder(const QString& title, FolderExport write)
         return false;
     WriteReport report;
     try {
-        const RecolorSetWriter writer(*palette, exportSettings());
-        (writer.*write)(colorImages, folder, report);
+        BusyCursor busy;
+        const RecolorSetWriter writer(document->palette(), exportSettings());
+        (writer.*write)(document->images(), folder, report);
     } catch (const std::runtime_error& error) {
         showError(QString::fromStdString(error.what()));
         reportWriteFailures(report);
@@ -56,23 +59,25 @@ bool TintwerkMain::exportToFolder(const QString& title, FolderExport write)
     return report.ok();
 }
 
-void TintwerkMain::exportPalette(bool useRemappedColors, const QString& title)
+bool TintwerkMain::exportPalette(bool useRemappedColors, const QString& title)
 {
-    const RecolorSetWriter writer(*palette, exportSettings());
+    const RecolorSetWriter writer(document->palette(), exportSettings());
     const QString hash = writer.paletteHash();
     const QString name =
         useRemappedColors ? RecolorSetNames::recolorPaletteName(hash) : RecolorSetNames::originalPaletteName(hash);
     const QString suggested = QDir(exportFolder()).filePath(name);
     const QString fileName = prompter->getSaveFileName(this, title, suggested, tr("Image Files (*.png)"));
     if (fileName.isEmpty())
-        return;
+        return false;
     WriteReport report;
     try {
         writer.writePalette(useRemappedColors, fileName, report);
     } catch (const std::runtime_error& error) {
         showError(QString::fromStdString(error.what()));
+        return false;
     }
     reportWriteFailures(report);
+    return report.ok();
 }
 
 void TintwerkMain::on_actionExport_Index_Image_triggered()
@@ -87,17 +92,26 @@ void TintwerkMain::on_actionExport_Recolor_Palette_triggered()
 
 void TintwerkMain::on_actionExport_Original_Palette_triggered()
 {
-    exportPalette(false, tr("Save Original Palette"));
+    // The original palette holds the groups and recipes: once it is written, nothing is lost.
+    if (exportPalette(false, tr("Save Original Palette")))
+        document->markSaved();
 }
 
 void TintwerkMain::on_actionExport_All_triggered()
 {
+    exportAll();
+}
+
+bool TintwerkMain::exportAll()
+{
     if (!exportToFolder(tr("Save Recolor Set"), &RecolorSetWriter::writeRecolorSet))
-        return;
+        return false;
+    document->markSaved();
     PromptMessage done;
     done.text = tr("Indexed versions of all open images, the original palette, and the recolor palette have all "
                    "been saved to the selected directory.");
     prompter->showMessage(done);
+    return true;
 }
 
 void TintwerkMain::on_actionExport_Recolored_Images_triggered()

@@ -5,6 +5,7 @@
 #include "ui_TintwerkMain.h"
 
 #include "app/Prompter.h"
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFileReader.h"
@@ -32,14 +33,16 @@ bool TintwerkMain::confirmPaletteColors(const QImage& paletteImage)
                                 "palette."));
 }
 
-bool TintwerkMain::loadPaletteImage(const QString& fileName, bool replaceColors, bool replaceGroups,
-                                    bool applyRecolor)
+bool TintwerkMain::loadPaletteImage(const QString& fileName, bool groups)
 {
     try {
         const QImage image = PaletteImageFile::read(fileName);
         if (!confirmPaletteColors(image))
             return false;
-        PaletteImageFile::load(*palette, image, fileName, replaceColors, replaceGroups, applyRecolor);
+        if (groups)
+            document->loadGroups(image, fileName);
+        else
+            document->loadRecipes(image, fileName);
     } catch (const FileError& error) {
         showFileError(error);
         return false;
@@ -49,6 +52,8 @@ bool TintwerkMain::loadPaletteImage(const QString& fileName, bool replaceColors,
 
 void TintwerkMain::on_actionOpen_Index_Image_triggered()
 {
+    if (!keepUnsavedWork())
+        return;
     const QStringList fileNames =
         prompter->getOpenFileNames(this, tr("Open Index Images"), QString(), tr("Image Files (*.png)"));
     if (fileNames.isEmpty())
@@ -91,15 +96,10 @@ void TintwerkMain::on_actionOpen_Index_Image_triggered()
     }
 
     clearSwatches();
-    colorImages = std::move(images);
-    *palette = std::move(reopened);
+    document->replaceSet(std::move(images), std::move(reopened));
     selectedFileName = fileNames.first();
     populateImageMenu(fileNames);
-    constructSwatches();
-    updateOriginalDisplay();
-    updateControlDisplay();
-    updateRecolorDisplay();
-    setUIEnabledState(true);
+    showOpenSet();
 }
 
 void TintwerkMain::on_actionOpen_Original_Palette_triggered()
@@ -108,11 +108,7 @@ void TintwerkMain::on_actionOpen_Original_Palette_triggered()
         prompter->getOpenFileName(this, tr("Open Original Palette"), QString(), tr("Image Files (*.png)"));
     if (fileName.isNull())
         return;
-    if (!loadPaletteImage(fileName, false, true, false))
-        return;
-    constructSwatches();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    loadPaletteImage(fileName, true);
 }
 
 void TintwerkMain::on_actionOpen_Palette_as_Recolor_triggered()
@@ -121,8 +117,5 @@ void TintwerkMain::on_actionOpen_Palette_as_Recolor_triggered()
         prompter->getOpenFileName(this, tr("Open Remap Palette"), QString(), tr("Image Files (*.png)"));
     if (fileName.isNull())
         return;
-    if (!loadPaletteImage(fileName, false, false, true))
-        return;
-    constructSwatches();
-    updateRecolorDisplay();
+    loadPaletteImage(fileName, false);
 }

@@ -4,6 +4,7 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "widgets/ClickableSwatch.h"
 #include "widgets/ExponentialSlider.h"
@@ -12,6 +13,9 @@
 
 #include <QColorDialog>
 #include <QSignalBlocker>
+#include <QSlider>
+
+#include <iterator>
 
 void TintwerkMain::setUpRecolorEditor()
 {
@@ -37,53 +41,72 @@ void TintwerkMain::setUpRecolorEditor()
     connect(colorPicker, &QColorDialog::rejected, this, &TintwerkMain::on_newColorRejected);
 }
 
-void TintwerkMain::editSelectedRecipe(void (*edit)(PaletteGroupRemapParams&, float), float value)
+void TintwerkMain::editSelectedRecipe(RecipeControl control, void (*edit)(PaletteGroupRemapParams&, float), float value)
 {
     if (!selectedGroup)
         return;
-    edit(selectedGroup->GetRemapParams(), value);
-    selectedGroup->UpdateRemaps();
-    updateEditorSwatchColors();
-    updateRecolorDisplay();
+    static const char* const stepNames[] = {
+        QT_TR_NOOP("Hue Shift"),   QT_TR_NOOP("Saturation Shift"), QT_TR_NOOP("Value Shift"),
+        QT_TR_NOOP("Hue Scale"),   QT_TR_NOOP("Saturation Scale"), QT_TR_NOOP("Value Scale"),
+        QT_TR_NOOP("Transparency"), QT_TR_NOOP("Key Color"),       QT_TR_NOOP("Reset Recolor")};
+    PaletteGroupRemapParams recipe = selectedGroup->GetRemapParams();
+    edit(recipe, value);
+    document->changeRecipe(selectedGroup, recipe, tr(stepNames[int(control)]), int(control), controlIsHeld(control));
+}
+
+bool TintwerkMain::controlIsHeld(RecipeControl control) const
+{
+    // While a slider's handle is held, every step belongs to the same drag.
+    QWidget* sliders[] = {ui->hueSlider, ui->saturationSlider, ui->valueSlider, ui->hueCompressionSlider,
+                          ui->saturationCompressionSlider, ui->valueCompressionSlider};
+    if (int(control) >= int(std::size(sliders)))
+        return false;
+    const auto* handle = sliders[int(control)]->findChild<QSlider*>();
+    return handle && handle->isSliderDown();
 }
 
 void TintwerkMain::onHueSlider_valueChanged(float value)
 {
-    editSelectedRecipe([](PaletteGroupRemapParams& params, float degrees) { params.hueShift = degrees / 360.0f; },
+    editSelectedRecipe(RecipeControl::Hue,
+                       [](PaletteGroupRemapParams& params, float degrees) { params.hueShift = degrees / 360.0f; },
                        value);
 }
 
 void TintwerkMain::onSaturationSlider_valueChanged(float value)
 {
-    editSelectedRecipe(
+    editSelectedRecipe(RecipeControl::Saturation,
         [](PaletteGroupRemapParams& params, float percent) { params.saturationShift = percent / 100.0f; }, value);
 }
 
 void TintwerkMain::onValueSlider_valueChanged(float value)
 {
-    editSelectedRecipe([](PaletteGroupRemapParams& params, float percent) { params.valueShift = percent / 100.0f; },
+    editSelectedRecipe(RecipeControl::Value,
+                       [](PaletteGroupRemapParams& params, float percent) { params.valueShift = percent / 100.0f; },
                        value);
 }
 
 void TintwerkMain::onHueCompressionSlider_valueChanged(float value)
 {
-    editSelectedRecipe([](PaletteGroupRemapParams& params, float scale) { params.hueScale = scale; }, value);
+    editSelectedRecipe(RecipeControl::HueScale,
+                       [](PaletteGroupRemapParams& params, float scale) { params.hueScale = scale; }, value);
 }
 
 void TintwerkMain::onSaturationCompressionSlider_valueChanged(float value)
 {
-    editSelectedRecipe([](PaletteGroupRemapParams& params, float scale) { params.saturationScale = scale; },
-                       value);
+    editSelectedRecipe(RecipeControl::SaturationScale,
+                       [](PaletteGroupRemapParams& params, float scale) { params.saturationScale = scale; }, value);
 }
 
 void TintwerkMain::onValueCompressionSlider_valueChanged(float value)
 {
-    editSelectedRecipe([](PaletteGroupRemapParams& params, float scale) { params.valueScale = scale; }, value);
+    editSelectedRecipe(RecipeControl::ValueScale,
+                       [](PaletteGroupRemapParams& params, float scale) { params.valueScale = scale; }, value);
 }
 
 void TintwerkMain::on_opaqueCheckbox_toggled(bool checked)
 {
-    editSelectedRecipe([](PaletteGroupRemapParams& params, float opaque) { params.transparent = opaque == 0.0f; },
+    editSelectedRecipe(RecipeControl::Opacity,
+                       [](PaletteGroupRemapParams& params, float opaque) { params.transparent = opaque == 0.0f; },
                        checked ? 1.0f : 0.0f);
 }
 
@@ -160,19 +183,31 @@ void TintwerkMain::selectedRecipeReplaced()
 
 void TintwerkMain::on_newColorPreview(const QColor& color)
 {
+    // The picker was accepted: its color becomes one undo step, made from the recipe the group
+    // had when the picker opened (the previews were only shown, not recorded).
     if (!selectedGroup)
         return;
-    // Back at the color the picker opened with: the recipe the group had, exactly.
-    if (color.rgba() == pickerStartColor)
-        selectedGroup->SetRemapParams(pickerRestoreParams);
-    else
+    PaletteGroupRemapParams chosen = pickerRestoreParams;
+    if (color.rgba() != pickerStartColor) {
         selectedGroup->SetRemapParams(color);
+        chosen = selectedGroup->GetRemapParams();
+    }
+    selectedGroup->SetRemapParams(pickerRestoreParams);
+    document->changeRecipe(selectedGroup, chosen, tr("Key Color"), int(RecipeControl::KeyColor), false);
     selectedRecipeReplaced();
 }
 
 void TintwerkMain::on_newColorConfirmed(const QColor& color)
 {
-    on_newColorPreview(color);
+    // A live preview while the picker is open. Back at the color it opened with, the recipe the
+    // group had, exactly.
+    if (!selectedGroup)
+        return;
+    if (color.rgba() == pickerStartColor)
+        selectedGroup->SetRemapParams(pickerRestoreParams);
+    else
+        selectedGroup->SetRemapParams(color);
+    selectedRecipeReplaced();
 }
 
 void TintwerkMain::on_newColorRejected()
@@ -187,8 +222,8 @@ void TintwerkMain::resetSelectedRecolor()
 {
     if (!selectedGroup)
         return;
-    selectedGroup->SetRemapParams(PaletteGroupRemapParams());
-    selectedRecipeReplaced();
+    document->changeRecipe(selectedGroup, PaletteGroupRemapParams(), tr("Reset Recolor"), int(RecipeControl::Reset),
+                           false);
 }
 
 void TintwerkMain::on_singleGroupResetButton_clicked()

@@ -5,6 +5,7 @@
 #include "ui_TintwerkMain.h"
 
 #include "app/Prompter.h"
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
 #include "widgets/PaletteGroupView.h"
@@ -81,11 +82,11 @@ void TintwerkMain::imageClicked(QPoint point, ImageViewer* source)
     const QColor clicked = image->valid(point) ? image->pixelColor(point) : QColor(Qt::transparent);
 
     if (source != ui->controlImageViewer) {
-        changeSelectedColors(palette->GetPaletteColor(clicked), additive);
+        changeSelectedColors(document->palette().GetPaletteColor(clicked), additive);
         return;
     }
 
-    const auto group = palette->GetPaletteGroupContainingColor(clicked);
+    const auto group = document->palette().GetPaletteGroupContainingColor(clicked);
     if (!group) {
         changeSelectedColors(std::shared_ptr<PaletteColor>(), additive);
         return;
@@ -127,8 +128,8 @@ void TintwerkMain::clearSwatches()
 void TintwerkMain::constructSwatches()
 {
     clearSwatches();
-    for (int i = 0; i < palette->GetPaletteGroupCount(); ++i) {
-        auto* view = new PaletteGroupView(palette->GetPaletteGroup(i), nullptr);
+    for (int i = 0; i < document->palette().GetPaletteGroupCount(); ++i) {
+        auto* view = new PaletteGroupView(document->palette().GetPaletteGroup(i), nullptr);
         connect(view, &PaletteGroupView::paletteGroupClicked, this,
                 qOverload<PaletteGroupView*>(&TintwerkMain::changeSelectedGroup));
         ui->colorGroups->layout()->addWidget(view);
@@ -148,7 +149,7 @@ void TintwerkMain::constructSwatches()
 
 void TintwerkMain::on_actionSelect_All_triggered()
 {
-    changeSelectedColors(palette->GetAllColors(), false);
+    changeSelectedColors(document->palette().GetAllColors(), false);
 }
 
 void TintwerkMain::on_actionSelect_Inverse_triggered()
@@ -159,7 +160,7 @@ void TintwerkMain::on_actionSelect_Inverse_triggered()
             set.insert(color.get());
         return set;
     }();
-    std::vector<std::shared_ptr<PaletteColor>> inverse = palette->GetAllColors();
+    std::vector<std::shared_ptr<PaletteColor>> inverse = document->palette().GetAllColors();
     inverse.erase(std::remove_if(inverse.begin(), inverse.end(),
                                  [&selected](const std::shared_ptr<PaletteColor>& color) {
                                      return selected.count(color.get()) > 0;
@@ -177,10 +178,8 @@ void TintwerkMain::on_actionIsolate_Selected_Color_triggered()
 {
     if (selectedColors.empty())
         return;
-    selectedGroup = palette->CreateGroup(selectedColors);
-    constructSwatches();
-    updateRecolorDisplay();
-    updateControlDisplay();
+    const auto created = document->createGroup(selectedColors);
+    changeSelectedGroup(created);
 }
 
 void TintwerkMain::on_actionEdit_Selected_Color_Group_triggered()
@@ -201,11 +200,7 @@ void TintwerkMain::on_actionAppend_Group_with_Selection_triggered()
 {
     if (selectedColors.empty() || !selectedGroup)
         return;
-    palette->AppendGroup(selectedColors, selectedGroup);
-    changeSelectedColors(std::shared_ptr<PaletteColor>(), false);
-    constructSwatches();
-    updateRecolorDisplay();
-    updateControlDisplay();
+    document->appendToGroup(selectedColors, selectedGroup);
 }
 
 bool TintwerkMain::confirmReset(const QString& informativeText)
@@ -222,10 +217,7 @@ void TintwerkMain::clearRecolors()
 {
     if (!confirmReset(tr("Are you sure you want to reset all color remaps? Color groups will be preserved.")))
         return;
-    palette->ResetRemaps();
-    constructSwatches();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    document->resetRecipes();
 }
 
 void TintwerkMain::on_actionReset_Recolors_triggered()
@@ -238,8 +230,5 @@ void TintwerkMain::on_actionReset_Groups_triggered()
     if (!confirmReset(tr("Are you sure you want to reset all groups? This will delete all created groups and "
                          "erase all color remaps.")))
         return;
-    palette->Reset();
-    constructSwatches();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    document->resetGroups();
 }

@@ -5,17 +5,12 @@
 
 #include <cstring>
 
-namespace {
-
-// Equal to the bit: a recipe that only rounds to the same values is another recipe.
 bool sameRecipe(const PaletteGroupRemapParams& a, const PaletteGroupRemapParams& b)
 {
     const float first[6] = {a.hueShift, a.saturationShift, a.valueShift, a.hueScale, a.saturationScale, a.valueScale};
     const float second[6] = {b.hueShift, b.saturationShift, b.valueShift, b.hueScale, b.saturationScale, b.valueScale};
     return std::memcmp(first, second, sizeof first) == 0 && a.transparent == b.transparent;
 }
-
-} // namespace
 
 ChangeRecipe::ChangeRecipe(RecolorDocument* document, std::shared_ptr<PaletteGroup> group,
                            const PaletteGroupRemapParams& recipe, const QString& text, int control, bool continuing)

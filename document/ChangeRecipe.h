@@ -10,6 +10,10 @@
 class PaletteGroup;
 class RecolorDocument;
 
+/// Whether two recipes are equal to the bit: a recipe that only rounds to the same values is
+/// another recipe.
+bool sameRecipe(const PaletteGroupRemapParams& a, const PaletteGroupRemapParams& b);
+
 /// A new recipe for one group. Steps of the same control on the same group merge while the user
 /// keeps moving it (a drag, a spin of the wheel), so that one gesture is one undo step; a gesture
 /// that ends where it began leaves no step at all.

@@ -7,7 +7,9 @@
 #include "document/ResetGroups.h"
 #include "document/ResetRecipes.h"
 #include "model/Palette.h"
+#include "model/PaletteGroup.h"
 #include "model/PaletteGrouping.h"
+#include "recolorset/PaletteImageFile.h"
 
 #include <QImage>
 #include <QUndoStack>
@@ -105,20 +107,22 @@ void RecolorDocument::resetRecipes()
 void RecolorDocument::changeRecipe(std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe,
                                    const QString& stepName, int control, bool continuing)
 {
+    if (!continuing && sameRecipe(group->GetRemapParams(), recipe))
+        return;
     history->push(new ChangeRecipe(this, std::move(group), recipe, stepName, control, continuing));
 }
 
-void RecolorDocument::loadGroups(const QImage& paletteImage)
+void RecolorDocument::loadGroups(const QImage& paletteImage, const QString& fileName)
 {
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
-    livePalette->LoadFromPaletteImage(paletteImage, false, true, false);
+    PaletteImageFile::load(*livePalette, paletteImage, fileName, false, true, false);
     history->push(new RecordedGroupingChange(this, tr("Open Original Palette"), std::move(before)));
 }
 
-void RecolorDocument::loadRecipes(const QImage& paletteImage)
+void RecolorDocument::loadRecipes(const QImage& paletteImage, const QString& fileName)
 {
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
-    livePalette->LoadFromPaletteImage(paletteImage, false, false, true);
+    PaletteImageFile::load(*livePalette, paletteImage, fileName, false, false, true);
     history->push(new RecordedGroupingChange(this, tr("Open Recolor Palette"), std::move(before)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PaletteGroupRemapParams.h"
+#include "recolorset/ImageSet.h"
 
 #include <QObject>
 #include <QString>
@@ -26,9 +27,6 @@ class RecolorDocument : public QObject
     Q_OBJECT
 
 public:
-    /// The open images by file name, each as read (or decoded, for index images).
-    using ImageSet = std::map<QString, std::shared_ptr<QImage>>;
-
     explicit RecolorDocument(QObject* parent = nullptr);
     ~RecolorDocument() override;
 
@@ -66,11 +64,11 @@ public:
     void changeRecipe(std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe,
                       const QString& stepName, int control, bool continuing);
     /// Reads the groups of a palette image onto the open colors ("Open Original Palette").
-    /// Throws std::runtime_error, changing nothing, when the image is no fitting palette.
-    void loadGroups(const QImage& paletteImage);
+    /// Throws FileError naming the file, changing nothing, when the image is no fitting palette.
+    void loadGroups(const QImage& paletteImage, const QString& fileName);
     /// Copies the recipes of a palette image onto the groups ("Open Recolor Palette").
-    /// Throws std::runtime_error, changing nothing, when the image is no fitting palette.
-    void loadRecipes(const QImage& paletteImage);
+    /// Throws FileError naming the file, changing nothing, when the image is no fitting palette.
+    void loadRecipes(const QImage& paletteImage, const QString& fileName);
 
     /// Automatic grouping: remembers the grouping before the first preview. finishRegrouping()
     /// then makes everything since one undo step (keep) or puts the grouping back (not keep).

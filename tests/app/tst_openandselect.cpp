@@ -332,10 +332,11 @@ void TestOpenAndSelect::abortKeepsTheOpenSet()
     } else {
         tooMuch = writeImage(QStringLiteral("many.png"), distinctColors(10001));
     }
-    prompter->messageAnswers.push_back(QMessageBox::Abort);
+    // The recipe is unsaved work: the question about it comes first.
+    prompter->messageAnswers = {QMessageBox::Discard, QMessageBox::Abort};
     openColorImages({a, tooMuch});
 
-    QCOMPARE(prompter->messageTexts(), QStringList{warning});
+    QCOMPARE(prompter->messageTexts().mid(1), QStringList{warning});
     QCOMPARE(menuEntries(*window), (QStringList{a, b}));
     QCOMPARE(window->shownFileName(), b);
     QVERIFY(imageEntries(*window)[1]->isChecked());
@@ -360,7 +361,7 @@ void TestOpenAndSelect::imagesMenuNamesTheImages()
     const QString a = writeImage(QStringLiteral("Tom & Jerry.png"), smallSprite());
     const QString b = writeImage(QStringLiteral("left/sprite.png"), distinctColors(3, 1000));
     const QString c = writeImage(QStringLiteral("right/sprite.png"), distinctColors(2, 2000));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tintwerk Sprite Tool"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tintwerk Sprite Tool[*]"));
     openColorImages({a, b, c});
 
     const auto entries = imageEntries(*window);
@@ -371,7 +372,7 @@ void TestOpenAndSelect::imagesMenuNamesTheImages()
     QCOMPARE(texts, (QStringList{QStringLiteral("Tom && Jerry.png"), QStringLiteral("sprite.png"),
                                  QStringLiteral("sprite (right).png")}));
     QCOMPARE(entries[1]->toolTip(), QDir::toNativeSeparators(b));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tom & Jerry.png - Tintwerk"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tom & Jerry.png[*] - Tintwerk"));
 
     // Ctrl+PgDown and Ctrl+PgUp step through the set, round at the ends.
     auto press = [this](int key) {
@@ -380,7 +381,7 @@ void TestOpenAndSelect::imagesMenuNamesTheImages()
     press(Qt::Key_PageDown);
     QCOMPARE(window->shownFileName(), b);
     QVERIFY(entries[1]->isChecked());
-    QCOMPARE(window->windowTitle(), QStringLiteral("sprite.png - Tintwerk"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("sprite.png[*] - Tintwerk"));
     press(Qt::Key_PageDown);
     QCOMPARE(window->shownFileName(), c);
     press(Qt::Key_PageDown);

@@ -66,7 +66,9 @@ void TestTintwerkMain::windowFrame()
 {
     TintwerkMain window;
     QCOMPARE(window.objectName(), QStringLiteral("TintwerkMain"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tintwerk Sprite Tool"));
+    // "[*]" is where the title marks unsaved work; it is not shown.
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tintwerk Sprite Tool[*]"));
+    QVERIFY(!window.isWindowModified());
     QCOMPARE(window.size(), QSize(800, 500));
     QVERIFY(!window.windowIcon().isNull());
 
@@ -113,14 +115,16 @@ void TestTintwerkMain::menusInOrder()
     QStringList titles;
     for (const QAction* action : window.menuBar()->actions())
         titles << action->menu()->objectName() + QLatin1Char('=') + action->text();
-    QCOMPARE(titles, (QStringList{"menuFile=File", "menuEdit=Selection", "menuClusters=Color Groups",
+    QCOMPARE(titles, (QStringList{"menuFile=File", "menuHistory=Edit", "menuEdit=Selection", "menuClusters=Color Groups",
                                   "menuView=View", "menuImages=Images"}));
 
     QCOMPARE(describeMenu(child<QMenu>(window, "menuFile")),
-             QStringLiteral("actionOpen_Color_Image actionOpen_Index_Image - actionOpen_Original_Palette "
+             QStringLiteral("actionOpen_Color_Image actionAdd_Color_Images actionOpen_Index_Image - "
+                            "actionOpen_Original_Palette "
                             "actionOpen_Palette_as_Recolor - actionExport_All - actionExport_Index_Image "
                             "actionExport_Original_Palette actionExport_Recolor_Palette "
                             "actionExport_Recolored_Images - actionTintwerk_Preferences"));
+    QCOMPARE(describeMenu(child<QMenu>(window, "menuHistory")), QStringLiteral("actionUndo actionRedo"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuEdit")),
              QStringLiteral("actionEdit_Selected_Color_Group - actionAppend_Group_with_Selection "
                             "actionIsolate_Selected_Color - actionSelect_None actionSelect_Inverse "
@@ -149,6 +153,7 @@ void TestTintwerkMain::actions_data()
                             << check;
     };
     row("actionOpen_Color_Image", "Open Color Images...", "Ctrl+O", true);
+    row("actionAdd_Color_Images", "Add Color Images...", "Ctrl+Shift+A", false);
     row("actionOpen_Index_Image", "Open Index Images...", "Ctrl+Shift+O", true);
     row("actionOpen_Original_Palette", "Open Original Palette...", "", false);
     row("actionOpen_Palette_as_Recolor", "Open Recolor Palette...", "", false);

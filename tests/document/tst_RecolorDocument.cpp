@@ -161,7 +161,7 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
     case Edit::ChangeRecipe:
         document->changeRecipe(document->palette().GetPaletteGroup(2), recipe(0.0f, 0.25f), stepName, 5, false);
         break;
-    case Edit::LoadGroups: document->loadGroups(*originalImage); break;
+    case Edit::LoadGroups: document->loadGroups(*originalImage, QStringLiteral("Palette_p0.png")); break;
     case Edit::LoadRecipes: {
         // A recolor palette of the same three groups with recipes of its own.
         Palette recolors;
@@ -171,7 +171,7 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
         recolors.CreateGroup({all.begin() + 4, all.begin() + 8});
         recolors.CreateGroup({all.begin() + 8, all.end()});
         recolors.GetPaletteGroup(2)->SetRemapParams(recipe(0.75f, 2.0f));
-        document->loadRecipes(*recolors.SaveToPaletteImage(true, true, true, 16, 16));
+        document->loadRecipes(*recolors.SaveToPaletteImage(true, true, true, 16, 16), QStringLiteral("Recolor_p0.png"));
         break;
     }
     case Edit::Regroup:
@@ -247,8 +247,8 @@ void TestRecolorDocument::failedPaletteReadChangesNothing()
     const State before = State::of(document->palette());
     const int steps = document->undoStack()->count();
     QImage notAPalette = sprite();
-    QVERIFY_EXCEPTION_THROWN(document->loadGroups(notAPalette), std::runtime_error);
-    QVERIFY_EXCEPTION_THROWN(document->loadRecipes(notAPalette), std::runtime_error);
+    QVERIFY_EXCEPTION_THROWN(document->loadGroups(notAPalette, QStringLiteral("a.png")), std::runtime_error);
+    QVERIFY_EXCEPTION_THROWN(document->loadRecipes(notAPalette, QStringLiteral("a.png")), std::runtime_error);
     QVERIFY(State::of(document->palette()) == before);
     QCOMPARE(document->undoStack()->count(), steps);
 }
