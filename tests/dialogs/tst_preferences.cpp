@@ -191,6 +191,8 @@ private slots:
     void cancelStoresNothing();
     void accessorsReadTheStoreAtEveryCall_data();
     void accessorsReadTheStoreAtEveryCall();
+    void storedSizesAreKeptInRange_data();
+    void storedSizesAreKeptInRange();
 
     void windowHasFixedSize();
     void form_data();
@@ -423,8 +425,9 @@ void TestPreferences::accessorsReadTheStoreAtEveryCall_data()
     QTest::addColumn<QVariant>("missing");
 
     QTest::newRow("autosize") << AutosizeKey << QVariant(false) << QVariant(true) << QVariant(false);
-    QTest::newRow("height") << HeightKey << QVariant(300) << QVariant(9) << QVariant(0);
-    QTest::newRow("width") << WidthKey << QVariant(64) << QVariant(2000) << QVariant(0);
+    // A missing size is no size the dialog could have stored: it reads as the default.
+    QTest::newRow("height") << HeightKey << QVariant(300) << QVariant(9) << QVariant(DefaultSize);
+    QTest::newRow("width") << WidthKey << QVariant(64) << QVariant(2000) << QVariant(DefaultSize);
     QTest::newRow("include metadata")
         << IncludeMetadataKey << QVariant(false) << QVariant(true) << QVariant(false);
 }
@@ -444,6 +447,43 @@ void TestPreferences::accessorsReadTheStoreAtEveryCall()
     QCOMPARE(readThrough(dialog, key), second);
     store->remove(key);
     QCOMPARE(readThrough(dialog, key), missing);
+}
+
+void TestPreferences::storedSizesAreKeptInRange_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("read");
+
+    for (const QString& key : {WidthKey, HeightKey}) {
+        const QByteArray name = key.toLatin1();
+        // As a hand-edited file holds them: text, not numbers.
+        QTest::newRow((name + ": 60000 reads as 2048").constData())
+            << key << QVariant(QStringLiteral("60000")) << 2048;
+        QTest::newRow((name + ": 2049 reads as 2048").constData()) << key << QVariant(2049) << 2048;
+        QTest::newRow((name + ": 7 reads as 8").constData()) << key << QVariant(QStringLiteral("7")) << 8;
+        QTest::newRow((name + ": 0 reads as 8").constData()) << key << QVariant(0) << 8;
+        QTest::newRow((name + ": negative reads as 8").constData()) << key << QVariant(-40) << 8;
+        QTest::newRow((name + ": limits read as they are").constData()) << key << QVariant(2048) << 2048;
+        QTest::newRow((name + ": non-number reads as the default").constData())
+            << key << QVariant(QStringLiteral("wide")) << DefaultSize;
+        QTest::newRow((name + ": empty text reads as the default").constData())
+            << key << QVariant(QString()) << DefaultSize;
+    }
+}
+
+void TestPreferences::storedSizesAreKeptInRange()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, read);
+
+    openStore()->setValue(key, stored);
+    Preferences dialog;
+    QCOMPARE(readThrough(dialog, key).toInt(), read);
+    // The dialog shows what the exporters would use.
+    const Form form(dialog);
+    QCOMPARE((key == WidthKey ? form.width : form.height)->value(), read);
 }
 
 void TestPreferences::windowHasFixedSize()
