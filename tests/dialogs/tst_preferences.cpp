@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "TextsFit.h"
+
 #include <functional>
 #include <memory>
 
@@ -194,7 +196,8 @@ private slots:
     void storedSizesAreKeptInRange_data();
     void storedSizesAreKeptInRange();
 
-    void windowHasFixedSize();
+    void windowIsNotResizable();
+    void textsFit();
     void form_data();
     void form();
     void labels_data();
@@ -486,16 +489,26 @@ void TestPreferences::storedSizesAreKeptInRange()
     QCOMPARE((key == WidthKey ? form.width : form.height)->value(), read);
 }
 
-void TestPreferences::windowHasFixedSize()
+void TestPreferences::windowIsNotResizable()
 {
-    const QSize size(440, 244);
     Preferences dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Tintwerk Preferences"));
-    QCOMPARE(dialog.minimumSize(), size);
-    QCOMPARE(dialog.maximumSize(), size);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    const QSize size = dialog.size();
+    dialog.resize(size + QSize(200, 100));
     QCOMPARE(dialog.size(), size);
+}
+
+void TestPreferences::textsFit()
+{
+    Preferences dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList clipped = clippedTexts(dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 void TestPreferences::form_data()
@@ -550,7 +563,11 @@ void TestPreferences::form()
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QVERIFY(widget->parentWidget());
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    // The layout gives every control at least its designed room, more where its text needs it.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(widget->width() >= geometry.width() && widget->height() >= geometry.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(widget->width()).arg(widget->height())));
 
     QString shownText;
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
