@@ -115,38 +115,6 @@ void TintwerkMain::changeSelectedGroup(std::shared_ptr<PaletteGroup> group)
     }
 }
 
-void TintwerkMain::clearSwatches()
-{
-    changeSelectedColors(std::shared_ptr<PaletteColor>(), false);
-    for (PaletteGroupView* view : groupViews)
-        view->SetPaletteGroup(nullptr);
-    for (PaletteGroupView* view : groupViews)
-        delete view;
-    groupViews.clear();
-}
-
-void TintwerkMain::constructSwatches()
-{
-    clearSwatches();
-    for (int i = 0; i < document->palette().GetPaletteGroupCount(); ++i) {
-        auto* view = new PaletteGroupView(document->palette().GetPaletteGroup(i), nullptr);
-        connect(view, &PaletteGroupView::paletteGroupClicked, this,
-                qOverload<PaletteGroupView*>(&TintwerkMain::changeSelectedGroup));
-        ui->colorGroups->layout()->addWidget(view);
-        groupViews.push_back(view);
-    }
-
-    for (PaletteGroupView* view : groupViews) {
-        if (view->GetPaletteGroup() == selectedGroup) {
-            changeSelectedGroup(view);
-            return;
-        }
-    }
-    // The edited group is no longer in the palette. Leaving the editor bound to it would let its
-    // sliders remap colors that now belong to other groups, so nothing is edited any more.
-    changeSelectedGroup(static_cast<PaletteGroupView*>(nullptr));
-}
-
 void TintwerkMain::on_actionSelect_All_triggered()
 {
     changeSelectedColors(document->palette().GetAllColors(), false);

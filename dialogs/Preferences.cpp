@@ -12,6 +12,11 @@ const QString HeightKey = QStringLiteral("PaletteExportHeight");
 const QString WidthKey = QStringLiteral("PaletteExportWidth");
 const QString IncludeMetadataKey = QStringLiteral("PaletteExportIncludeMetadata");
 
+const int DefaultSize = 16;
+// The range of the size spin boxes; a size read from the store is kept inside it.
+const int MinimumSize = 8;
+const int MaximumSize = 2048;
+
 } // namespace
 
 Preferences::Preferences(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Preferences>())
@@ -46,12 +51,23 @@ bool Preferences::PaletteExportAutosize() const
 
 int Preferences::PaletteExportHeight() const
 {
-    return settings->value(HeightKey).toInt();
+    return storedSize(HeightKey);
 }
 
 int Preferences::PaletteExportWidth() const
 {
-    return settings->value(WidthKey).toInt();
+    return storedSize(WidthKey);
+}
+
+int Preferences::storedSize(const QString& key) const
+{
+    // The store is a text file the user can edit by hand: a size the spin boxes could never
+    // produce would otherwise reach the palette writer as it stands (a 60000 pixel wide
+    // palette image), so it is clamped to their range, and anything that is no number at
+    // all, or no value at all, counts as the default.
+    bool isNumber = false;
+    const int size = settings->value(key).toInt(&isNumber);
+    return isNumber ? qBound(MinimumSize, size, MaximumSize) : DefaultSize;
 }
 
 bool Preferences::PaletteExportIncludeMetadata() const
@@ -62,8 +78,8 @@ bool Preferences::PaletteExportIncludeMetadata() const
 void Preferences::WriteDefaults()
 {
     setDefault(AutosizeKey, true);
-    setDefault(HeightKey, 16);
-    setDefault(WidthKey, 16);
+    setDefault(HeightKey, DefaultSize);
+    setDefault(WidthKey, DefaultSize);
     setDefault(IncludeMetadataKey, true);
 }
 

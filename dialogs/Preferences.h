@@ -32,9 +32,10 @@ public:
 
     // Whether palette images are sized automatically; false when the key is missing.
     bool PaletteExportAutosize() const;
-    // Fixed palette image height in pixels; 0 when the key is missing.
+    // Fixed palette image height in pixels, kept within 8 to 2048; 16 when the key is
+    // missing or holds no number.
     int PaletteExportHeight() const;
-    // Fixed palette image width in pixels; 0 when the key is missing.
+    // Fixed palette image width in pixels, the same way.
     int PaletteExportWidth() const;
     // Whether palette images carry metadata rows; false when the key is missing.
     bool PaletteExportIncludeMetadata() const;
@@ -54,6 +55,8 @@ private slots:
 private:
     // Stores `value` under `key` unless the store already holds `key`.
     void setDefault(const QString& key, const QVariant& value);
+    // The size stored under `key`, kept within the spin boxes' range.
+    int storedSize(const QString& key) const;
 
     std::unique_ptr<Ui::Preferences> ui;
     QSettings* settings = nullptr; // owned by the dialog as its QObject parent

@@ -84,6 +84,9 @@ void ImageViewer::SetSelectionOverlay(const QImage &overlay)
     // A new selection starts its pulse from invisible so that the change is seen at once.
     selectionPhase = 0.0f;
     selectionTimer->start();
+    // The overlay keeps the opacity of the last pulse until the first tick; without this it
+    // would flash at that opacity before fading in.
+    ui->overlayImage->setOpacityF(0.0f);
     overlayPixmap = std::make_unique<QPixmap>(QPixmap::fromImage(overlay));
     refreshImageZoom();
 }
@@ -203,18 +206,25 @@ void ImageViewer::onVScrollChanged(int vScroll)
 
 void ImageViewer::onImageWheelZoomed(QPointF position, int zoomDelta)
 {
-    const QPoint viewPosition(int(position.x() - horizontalScrollBar()->value()),
-                              int(position.y() - verticalScrollBar()->value()));
+    const QPoint offset = contentOffset();
+    const QPoint viewPosition(int(position.x() + offset.x()), int(position.y() + offset.y()));
     emit imageWheelZoomed(viewPosition, zoomDelta);
 }
 
 void ImageViewer::storeRelativeScroll(QPoint anchor)
 {
     const float factor = GetZoomFactor();
+    const QPoint offset = contentOffset();
     zoomAnchor = anchor;
-    relativeScroll = QVector2D(float(horizontalScrollBar()->value() + anchor.x()) / factor,
-                               float(verticalScrollBar()->value() + anchor.y()) / factor);
+    relativeScroll = QVector2D(float(anchor.x() - offset.x()) / factor, float(anchor.y() - offset.y()) / factor);
     scrollRestorePending = true;
+}
+
+QPoint ImageViewer::contentOffset() const
+{
+    // Scrolled content lies at minus the bar values; content smaller than the view is centred
+    // and lies further in, where the bars, at 0, do not tell.
+    return ui->scrollAreaWidgetContents->pos();
 }
 
 void ImageViewer::refreshImageZoom()

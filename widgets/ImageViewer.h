@@ -98,6 +98,8 @@ private:
     void storeRelativeScroll(QPoint anchor);
     void refreshImageZoom();
     QPoint viewCenter() const;
+    // Where the image's top left corner lies in the view.
+    QPoint contentOffset() const;
     void zoomTo(int level, QPoint anchor);
 
     std::unique_ptr<Ui::ImageViewer> ui;

@@ -39,8 +39,12 @@ std::shared_ptr<PaletteGroup> PaletteGroupView::GetPaletteGroup() const
 void PaletteGroupView::setSelected(bool selected)
 {
     groupSelected = selected;
-    setStyleSheet(selected ? QStringLiteral("#frame { border: 2px solid yellow; }")
-                           : QStringLiteral("#frame { border: 2px solid black; }"));
+    const QString sheet = selected ? QStringLiteral("#frame { border: 2px solid yellow; }")
+                                   : QStringLiteral("#frame { border: 2px solid black; }");
+    // The window marks every view of the strip at each change of the edited group, and
+    // restyling a shown widget is slow: with thousands of groups only the changed ones may pay.
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     updateSwatchColors();
 }
 
@@ -52,6 +56,28 @@ void PaletteGroupView::updateSwatchColors()
 
     paintSwatch(ui->colorSwatch, paletteGroup->GetOriginalColorCentroid());
     paintSwatch(ui->recolorSwatch, paletteGroup->GetRemapColorCentroid());
+    // The window hands the view its group again whenever the group's recipe changes, so the
+    // tooltip follows the transparent switch from here.
+    updateToolTip();
+}
+
+void PaletteGroupView::setGroupNumber(int groupNumber)
+{
+    number = groupNumber;
+    if (paletteGroup)
+        updateToolTip();
+}
+
+void PaletteGroupView::updateToolTip()
+{
+    const int count = paletteGroup->GetColorCount();
+    const bool transparent = paletteGroup->GetRemapParams().transparent;
+    QString text;
+    if (count == 1)
+        text = transparent ? tr("1 color, transparent") : tr("1 color");
+    else
+        text = transparent ? tr("%1 colors, transparent").arg(count) : tr("%1 colors").arg(count);
+    setToolTip(number > 0 ? tr("Group %1: %2").arg(number).arg(text) : text);
 }
 
 void PaletteGroupView::paintSwatch(ClickableSwatch *swatch, const QColor &color)

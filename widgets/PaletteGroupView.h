@@ -35,9 +35,14 @@ public:
     /// Whether the view is marked as selected.
     bool selected() const { return groupSelected; }
 
-    /// Repaints both swatches from the centroids the group currently holds; does nothing
-    /// without a group.
+    /// Repaints both swatches from the centroids the group currently holds and brings the
+    /// tooltip up to date; does nothing without a group.
     void updateSwatchColors();
+
+    /// The group's number as the user counts them (from 1), shown in the tooltip; 0, the
+    /// initial value, leaves the number out.
+    void setGroupNumber(int number);
+    int groupNumber() const { return number; }
 
 signals:
     /// Emitted when either swatch is clicked, after the swatch's own signal below.
@@ -52,8 +57,10 @@ private slots:
 
 private:
     void paintSwatch(ClickableSwatch *swatch, const QColor &color);
+    void updateToolTip();
 
     std::unique_ptr<Ui::PaletteGroupView> ui;
     std::shared_ptr<PaletteGroup> paletteGroup;
     bool groupSelected = false;
+    int number = 0;
 };

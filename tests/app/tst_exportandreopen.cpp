@@ -350,9 +350,16 @@ void TestExportAndReopen::hashFollowsMetadataPreference()
 void TestExportAndReopen::fixedPaletteSizeTooSmall()
 {
     setPreference(QStringLiteral("PaletteExportAutosize"), false);
-    setPreference(QStringLiteral("PaletteExportWidth"), 2);
-    setPreference(QStringLiteral("PaletteExportHeight"), 2);
-    openSprites();
+    // The smallest size the preferences keep, 8 x 8, holds 64 entries; one group of 80 colors and
+    // its separator and recipe need 87.
+    setPreference(QStringLiteral("PaletteExportWidth"), 8);
+    setPreference(QStringLiteral("PaletteExportHeight"), 8);
+    QImage many(80, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < 80; ++x)
+        many.setPixel(x, 0, qRgb(3 * x, 255 - x, 100));
+    const QString manyFile = dir.filePath(QStringLiteral("many.png"));
+    QVERIFY(many.save(manyFile));
+    openColorImages({a, b, manyFile});
     const QString message = QStringLiteral("Cannot create palette! Fixed palette size is too small.");
 
     const QString palettes = exportFolder(QStringLiteral("small"));
@@ -369,7 +376,8 @@ void TestExportAndReopen::fixedPaletteSizeTooSmall()
     trigger("actionExport_All");
     QCOMPARE(prompter->messageTexts(), (QStringList{message, message}));
     const QString h = hash(true);
-    QCOMPARE(filesIn(set), (QStringList{"a_indexed_p" + h + ".png", "b_indexed_p" + h + ".png"}));
+    QCOMPARE(filesIn(set), (QStringList{"a_indexed_p" + h + ".png", "b_indexed_p" + h + ".png",
+                                        "many_indexed_p" + h + ".png"}));
 }
 
 void TestExportAndReopen::unwritableFolderIsReported()

@@ -203,7 +203,31 @@ void TestAboutDialog::logoIsScaledIntoItsLabel()
     QVERIFY(!logo.isNull());
     const QPixmap shown = label->property("pixmap").value<QPixmap>();
     QCOMPARE(shown.size(), logo.size());
-    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), logo.convertToFormat(QImage::Format_ARGB32));
+    // A pixmap keeps translucent pixels premultiplied, and how they round on the way back
+    // depends on the CPU's code path. The same file read into a pixmap takes that path too,
+    // so the two must agree exactly; against the file's own pixels only those that cannot
+    // round are compared: fully opaque ones exactly, fully transparent ones by alpha.
+    const QImage shownImage = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shownImage, QPixmap(QStringLiteral(":/images/tintwerk_logo.png"))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32));
+    const QImage file = logo.convertToFormat(QImage::Format_ARGB32);
+    int opaquePixels = 0;
+    int clearPixels = 0;
+    for (int y = 0; y < file.height(); ++y) {
+        for (int x = 0; x < file.width(); ++x) {
+            const QRgb want = file.pixel(x, y);
+            const QRgb got = shownImage.pixel(x, y);
+            const bool opaque = qAlpha(want) == 255;
+            const bool clear = qAlpha(want) == 0;
+            if ((opaque && got != want) || (clear && qAlpha(got) != 0))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+            opaquePixels += opaque;
+            clearPixels += clear;
+        }
+    }
+    QVERIFY(opaquePixels > 1000);
+    QVERIFY(clearPixels > 1000);
 
     // What is drawn must be the whole logo shrunk to the label, not a corner of it: sample a
     // grid and compare with the logo scaled to 181 by 181 wherever that is fully opaque or

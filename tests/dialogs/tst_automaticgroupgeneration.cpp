@@ -1,6 +1,8 @@
 #include "dialogs/AutomaticGroupGeneration.h"
 #include "model/PaletteColor.h"
 
+#include "TextsFit.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +18,9 @@ private slots:
     void cleanup();
 
     void form();
+    void textsFit();
+    void returnKey_data();
+    void returnKey();
     void withoutPreviewNothingIsAskedUntilGenerate();
     void previewAsksOnEveryChange_data();
     void previewAsksOnEveryChange();
@@ -42,8 +47,13 @@ void TestAutomaticGroupGeneration::form()
 {
     AutomaticGroupGeneration dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Automatic Group Generation"));
-    QCOMPARE(dialog.minimumSize(), QSize(340, 159));
-    QCOMPARE(dialog.maximumSize(), QSize(340, 159));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Not resizable, and at least as large as designed.
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QVERIFY(dialog.width() >= 340 && dialog.height() >= 159);
+    QVERIFY(child<QPushButton>(dialog, "regenerateIndex")->isDefault());
 
     auto* count = child<QSpinBox>(dialog, "colorGroupCount");
     QCOMPARE(count->value(), 4);
@@ -61,6 +71,51 @@ void TestAutomaticGroupGeneration::form()
     QVERIFY(!child<QCheckBox>(dialog, "autoGenerate")->isChecked());
     QCOMPARE(child<QPushButton>(dialog, "regenerateIndex")->text(), QStringLiteral("Generate"));
     QCOMPARE(child<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
+}
+
+void TestAutomaticGroupGeneration::textsFit()
+{
+    AutomaticGroupGeneration dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList clipped = clippedTexts(dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+void TestAutomaticGroupGeneration::returnKey_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("in the count field generates") << "colorGroupCount" << 1 << int(QDialog::Accepted);
+    QTest::newRow("on Preview generates") << "autoGenerate" << 1 << int(QDialog::Accepted);
+    QTest::newRow("on Generate generates") << "regenerateIndex" << 1 << int(QDialog::Accepted);
+    QTest::newRow("on Cancel cancels") << "cancelButton" << 0 << int(QDialog::Rejected);
+}
+
+void TestAutomaticGroupGeneration::returnKey()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, requests);
+    QFETCH(int, result);
+
+    AutomaticGroupGeneration dialog;
+    QSignalSpy asked(&dialog, &AutomaticGroupGeneration::generateGroups);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* target = dialog.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    dialog.setResult(-1);
+
+    QTest::keyClick(target, Qt::Key_Return);
+
+    QCOMPARE(asked.count(), requests);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), result);
 }
 
 void TestAutomaticGroupGeneration::withoutPreviewNothingIsAskedUntilGenerate()

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "TextsFit.h"
+
 #include <functional>
 #include <memory>
 
@@ -191,8 +193,11 @@ private slots:
     void cancelStoresNothing();
     void accessorsReadTheStoreAtEveryCall_data();
     void accessorsReadTheStoreAtEveryCall();
+    void storedSizesAreKeptInRange_data();
+    void storedSizesAreKeptInRange();
 
-    void windowHasFixedSize();
+    void windowIsNotResizable();
+    void textsFit();
     void form_data();
     void form();
     void labels_data();
@@ -423,8 +428,9 @@ void TestPreferences::accessorsReadTheStoreAtEveryCall_data()
     QTest::addColumn<QVariant>("missing");
 
     QTest::newRow("autosize") << AutosizeKey << QVariant(false) << QVariant(true) << QVariant(false);
-    QTest::newRow("height") << HeightKey << QVariant(300) << QVariant(9) << QVariant(0);
-    QTest::newRow("width") << WidthKey << QVariant(64) << QVariant(2000) << QVariant(0);
+    // A missing size is no size the dialog could have stored: it reads as the default.
+    QTest::newRow("height") << HeightKey << QVariant(300) << QVariant(9) << QVariant(DefaultSize);
+    QTest::newRow("width") << WidthKey << QVariant(64) << QVariant(2000) << QVariant(DefaultSize);
     QTest::newRow("include metadata")
         << IncludeMetadataKey << QVariant(false) << QVariant(true) << QVariant(false);
 }
@@ -446,16 +452,63 @@ void TestPreferences::accessorsReadTheStoreAtEveryCall()
     QCOMPARE(readThrough(dialog, key), missing);
 }
 
-void TestPreferences::windowHasFixedSize()
+void TestPreferences::storedSizesAreKeptInRange_data()
 {
-    const QSize size(440, 244);
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("read");
+
+    for (const QString& key : {WidthKey, HeightKey}) {
+        const QByteArray name = key.toLatin1();
+        // As a hand-edited file holds them: text, not numbers.
+        QTest::newRow((name + ": 60000 reads as 2048").constData())
+            << key << QVariant(QStringLiteral("60000")) << 2048;
+        QTest::newRow((name + ": 2049 reads as 2048").constData()) << key << QVariant(2049) << 2048;
+        QTest::newRow((name + ": 7 reads as 8").constData()) << key << QVariant(QStringLiteral("7")) << 8;
+        QTest::newRow((name + ": 0 reads as 8").constData()) << key << QVariant(0) << 8;
+        QTest::newRow((name + ": negative reads as 8").constData()) << key << QVariant(-40) << 8;
+        QTest::newRow((name + ": limits read as they are").constData()) << key << QVariant(2048) << 2048;
+        QTest::newRow((name + ": non-number reads as the default").constData())
+            << key << QVariant(QStringLiteral("wide")) << DefaultSize;
+        QTest::newRow((name + ": empty text reads as the default").constData())
+            << key << QVariant(QString()) << DefaultSize;
+    }
+}
+
+void TestPreferences::storedSizesAreKeptInRange()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, read);
+
+    openStore()->setValue(key, stored);
+    Preferences dialog;
+    QCOMPARE(readThrough(dialog, key).toInt(), read);
+    // The dialog shows what the exporters would use.
+    const Form form(dialog);
+    QCOMPARE((key == WidthKey ? form.width : form.height)->value(), read);
+}
+
+void TestPreferences::windowIsNotResizable()
+{
     Preferences dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Tintwerk Preferences"));
-    QCOMPARE(dialog.minimumSize(), size);
-    QCOMPARE(dialog.maximumSize(), size);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    const QSize size = dialog.size();
+    dialog.resize(size + QSize(200, 100));
     QCOMPARE(dialog.size(), size);
+}
+
+void TestPreferences::textsFit()
+{
+    Preferences dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList clipped = clippedTexts(dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 void TestPreferences::form_data()
@@ -510,7 +563,11 @@ void TestPreferences::form()
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QVERIFY(widget->parentWidget());
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    // The layout gives every control at least its designed room, more where its text needs it.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(widget->width() >= geometry.width() && widget->height() >= geometry.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(widget->width()).arg(widget->height())));
 
     QString shownText;
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {

@@ -28,11 +28,17 @@ QImage solidImage(int width, int height, QRgb color)
     return image;
 }
 
+// Whether any pixel shows the color, to within the rounding of a grab (it goes through a pixmap,
+// whose storage and blending depend on the CPU).
 bool containsColor(const QImage &image, QRgb color)
 {
+    const auto near = [color](QRgb pixel) {
+        return qAbs(qRed(pixel) - qRed(color)) <= 2 && qAbs(qGreen(pixel) - qGreen(color)) <= 2
+            && qAbs(qBlue(pixel) - qBlue(color)) <= 2;
+    };
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == color)
+            if (near(image.pixel(x, y)))
                 return true;
     return false;
 }
@@ -115,6 +121,8 @@ private slots:
     void overlayPulse();
     void zoomKeepsAnchorInPlace_data();
     void zoomKeepsAnchorInPlace();
+    void wheelZoomKeepsPointerPointWhenCentred_data();
+    void wheelZoomKeepsPointerPointWhenCentred();
     void linkedViewerFollowsScrolling();
     void pendingRestoreIgnoresAndReportsNoScrolling();
 };
@@ -409,8 +417,10 @@ void TestImageViewer::overlayPulse()
     overlay->setOpacityF(0.0f);
     QTRY_VERIFY(overlay->opacityF() > 0.5f);
 
-    // A new overlay starts again from invisible, whatever the phase was.
+    // A new overlay starts again from invisible, whatever the phase was: at once, not only from
+    // the next tick on.
     viewer.SetSelectionOverlay(mask);
+    QCOMPARE(overlay->opacityF(), 0.0f);
     float phase = 0.0f;
     for (int tick = 0; tick < 70; ++tick) { // past one full turn of the phase
         QVERIFY(QMetaObject::invokeMethod(&viewer, "animateSelection"));
@@ -486,6 +496,58 @@ void TestImageViewer::zoomKeepsAnchorInPlace()
     QCOMPARE(scrollPosition(*viewer), expected);
     if (before == after)
         QCOMPARE(scrollPosition(*viewer), scroll);
+}
+
+void TestImageViewer::wheelZoomKeepsPointerPointWhenCentred_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<int>("scrollX");
+    QTest::addColumn<QPointF>("pointer"); // on the image, in its own coordinates at 1x
+
+    // The viewer's visible area is about 200 x 150: these images are centred in it at 1x and
+    // larger than it at 2x. The points lie near enough to the middle that the view can scroll
+    // to keep them in place; nearer the edges it would have to scroll past the image's end.
+    QTest::newRow("centred both ways") << QSize(120, 100) << 0 << QPointF(72.5, 40.5);
+    QTest::newRow("centred both ways, other quarter") << QSize(130, 90) << 0 << QPointF(45.5, 52.5);
+    QTest::newRow("scrolled across, centred down") << QSize(400, 100) << 60 << QPointF(150.5, 20.5);
+}
+
+void TestImageViewer::wheelZoomKeepsPointerPointWhenCentred()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(int, scrollX);
+    QFETCH(QPointF, pointer);
+
+    auto viewer = shownViewer();
+    QVERIFY(viewer);
+    viewer->SetImage(solidImage(imageSize.width(), imageSize.height(), qRgb(255, 0, 0)));
+    settle();
+    const QWidget *viewport = viewer->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->viewport();
+    QVERIFY2(contents(*viewer)->y() > 0, "the image must start out centred");
+    viewer->horizontalScrollBar()->setValue(scrollX);
+    QCOMPARE(viewer->horizontalScrollBar()->value(), scrollX);
+    // Positions reported in whole pixels are truncated.
+    const QPoint before = baseImage(*viewer)->mapTo(viewport, QPoint(int(pointer.x()), int(pointer.y())));
+
+    // As the window does: the reported point goes back into the zoom.
+    QSignalSpy zoomed(viewer.get(), &ImageViewer::imageWheelZoomed);
+    emit baseImage(*viewer)->imageWheelZoomed(pointer, 120);
+    QCOMPARE(zoomed.count(), 1);
+    const QPoint anchor = zoomed.at(0).at(0).toPoint();
+    QCOMPARE(anchor, before);
+    viewer->ZoomIn(anchor);
+    settle();
+    QCOMPARE(viewer->GetZoomFactor(), 2.0f);
+    QCOMPARE(contents(*viewer)->size(), imageSize * 2);
+
+    // The image point under the pointer is the one that was there, to the truncated pixel.
+    const QPointF after = QPointF(baseImage(*viewer)->mapFrom(viewport, anchor)) / 2.0;
+    QVERIFY2(qAbs(after.x() - pointer.x()) <= 1.0 && qAbs(after.y() - pointer.y()) <= 1.0,
+             qPrintable(QStringLiteral("%1,%2 instead of %3,%4")
+                            .arg(after.x())
+                            .arg(after.y())
+                            .arg(pointer.x())
+                            .arg(pointer.y())));
 }
 
 void TestImageViewer::linkedViewerFollowsScrolling()

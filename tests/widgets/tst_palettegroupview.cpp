@@ -39,6 +39,29 @@ QRgb shownColor(PaletteGroupView &view, const char *name)
     return shot.pixel(w->mapTo(&view, w->rect().center()));
 }
 
+// Whether two shown colors are the same to within the rounding of a grab, which goes through a
+// pixmap whose storage and blending depend on the CPU.
+bool sameShade(QRgb shown, QRgb expected)
+{
+    return qAbs(qRed(shown) - qRed(expected)) <= 2 && qAbs(qGreen(shown) - qGreen(expected)) <= 2
+        && qAbs(qBlue(shown) - qBlue(expected)) <= 2;
+}
+
+QByteArray shades(QRgb shown, QRgb expected)
+{
+    return QStringLiteral("shown #%1, expected #%2")
+        .arg(shown & 0xffffffu, 6, 16, QLatin1Char('0'))
+        .arg(expected & 0xffffffu, 6, 16, QLatin1Char('0'))
+        .toLatin1();
+}
+
+#define COMPARE_SHADE(shown, expected)                                                             \
+    do {                                                                                           \
+        const QRgb shownRgb = (shown);                                                             \
+        const QRgb expectedRgb = (expected);                                                       \
+        QVERIFY2(sameShade(shownRgb, expectedRgb), shades(shownRgb, expectedRgb).constData());     \
+    } while (false)
+
 // The frame's border is the outermost ring of the view, which has no margins of its own.
 QRgb frameColor(PaletteGroupView &view)
 {
@@ -71,6 +94,9 @@ private slots:
     void clicks_data();
     void clicks();
     void emptyGroup();
+    void toolTip_data();
+    void toolTip();
+    void toolTipFollowsRecipe();
 };
 
 void TestPaletteGroupView::swatchColors_data()
@@ -107,8 +133,8 @@ void TestPaletteGroupView::swatchColors()
     PaletteGroupView view(group);
     showView(view);
 
-    QCOMPARE(shownColor(view, "colorSwatch"), original);
-    QCOMPARE(shownColor(view, "recolorSwatch"), recolor);
+    COMPARE_SHADE(shownColor(view, "colorSwatch"), original);
+    COMPARE_SHADE(shownColor(view, "recolorSwatch"), recolor);
     // A view in an inactive or disabled window must still show the group's colors.
     for (QPalette::ColorGroup colorGroup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         QCOMPARE(swatch(view, "colorSwatch")->palette().color(colorGroup, QPalette::Window).rgb(),
@@ -129,9 +155,9 @@ void TestPaletteGroupView::swatchesFollowReplacedGroup()
     view.SetPaletteGroup(replacement);
 
     QCOMPARE(view.GetPaletteGroup(), replacement);
-    QCOMPARE(shownColor(view, "colorSwatch"), qRgb(0, 0, 255));
-    QCOMPARE(shownColor(view, "recolorSwatch"), replacement->GetRemapColorCentroid().rgb());
-    QCOMPARE(shownColor(view, "recolorSwatch"), qRgb(255, 255, 0));
+    COMPARE_SHADE(shownColor(view, "colorSwatch"), qRgb(0, 0, 255));
+    COMPARE_SHADE(shownColor(view, "recolorSwatch"), replacement->GetRemapColorCentroid().rgb());
+    COMPARE_SHADE(shownColor(view, "recolorSwatch"), qRgb(255, 255, 0));
 }
 
 void TestPaletteGroupView::selection_data()
@@ -157,10 +183,10 @@ void TestPaletteGroupView::selection()
         view.setSelected(call);
 
     QCOMPARE(view.selected(), selected);
-    QCOMPARE(frameColor(view), selected ? qRgb(255, 255, 0) : qRgb(0, 0, 0));
+    COMPARE_SHADE(frameColor(view), selected ? qRgb(255, 255, 0) : qRgb(0, 0, 0));
     // Restyling the frame must not cost the swatches their colors.
-    QCOMPARE(shownColor(view, "colorSwatch"), group->GetOriginalColorCentroid().rgb());
-    QCOMPARE(shownColor(view, "recolorSwatch"), group->GetRemapColorCentroid().rgb());
+    COMPARE_SHADE(shownColor(view, "colorSwatch"), group->GetOriginalColorCentroid().rgb());
+    COMPARE_SHADE(shownColor(view, "recolorSwatch"), group->GetRemapColorCentroid().rgb());
 }
 
 void TestPaletteGroupView::clicks_data()
@@ -217,7 +243,7 @@ void TestPaletteGroupView::emptyGroup()
     QVERIFY(!view.GetPaletteGroup());
     view.setSelected(true);
     view.updateSwatchColors();
-    QCOMPARE(shownColor(view, "colorSwatch"), before);
+    COMPARE_SHADE(shownColor(view, "colorSwatch"), before);
 
     QSignalSpy clicked(&view, &PaletteGroupView::paletteGroupClicked);
     QTest::mouseClick(swatch(view, "recolorSwatch"), Qt::LeftButton);
@@ -228,6 +254,57 @@ void TestPaletteGroupView::emptyGroup()
     showView(bare);
     QVERIFY(!bare.GetPaletteGroup());
     QVERIFY(!bare.selected());
+}
+
+void TestPaletteGroupView::toolTip_data()
+{
+    QTest::addColumn<int>("colorCount");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("opaque") << 12 << false << 3 << "Group 3: 12 colors";
+    QTest::newRow("transparent") << 12 << true << 3 << "Group 3: 12 colors, transparent";
+    QTest::newRow("one color") << 1 << false << 1 << "Group 1: 1 color";
+    QTest::newRow("one color, transparent") << 1 << true << 255 << "Group 255: 1 color, transparent";
+    QTest::newRow("no number given") << 2 << false << 0 << "2 colors";
+}
+
+void TestPaletteGroupView::toolTip()
+{
+    QFETCH(int, colorCount);
+    QFETCH(bool, transparent);
+    QFETCH(int, number);
+    QFETCH(QString, expected);
+
+    QVector<QRgb> colors;
+    for (int i = 0; i < colorCount; ++i)
+        colors << qRgb(i, 255 - i, 40);
+    PaletteGroupRemapParams params;
+    params.transparent = transparent;
+
+    PaletteGroupView view(makeGroup(colors, params));
+    view.setGroupNumber(number);
+    QCOMPARE(view.groupNumber(), number);
+    QCOMPARE(view.toolTip(), expected);
+}
+
+void TestPaletteGroupView::toolTipFollowsRecipe()
+{
+    const auto group = makeGroup({qRgb(1, 2, 3), qRgb(4, 5, 6)});
+    PaletteGroupView view(group);
+    view.setGroupNumber(7);
+    QCOMPARE(view.toolTip(), QStringLiteral("Group 7: 2 colors"));
+
+    // The window hands the edited group to its view again after every change of its recipe.
+    PaletteGroupRemapParams params;
+    params.transparent = true;
+    group->SetRemapParams(params);
+    view.SetPaletteGroup(group);
+    QCOMPARE(view.toolTip(), QStringLiteral("Group 7: 2 colors, transparent"));
+
+    view.SetPaletteGroup(makeGroup({qRgb(9, 9, 9)}));
+    QCOMPARE(view.toolTip(), QStringLiteral("Group 7: 1 color"));
 }
 
 QTEST_MAIN(TestPaletteGroupView)
