@@ -14,6 +14,10 @@
 
 class AutomaticGroupGeneration;
 class ClickableSwatch;
+class FileError;
+class RecolorSetWriter;
+class WriteReport;
+struct ExportSettings;
 class ImageViewer;
 class Palette;
 class PaletteColor;
@@ -172,16 +176,18 @@ private:
     void reportUnreadableImages(const QStringList& problems);
 
     // Opening index images and palettes.
-    bool readPaletteImage(const QString& fileName, QImage* image);
     bool loadPaletteImage(const QString& fileName, bool replaceColors, bool replaceGroups, bool applyRecolor);
-    void abandonOpenSet();
+    bool confirmPaletteColors(const QImage& paletteImage);
+    void showFileError(const FileError& error);
 
     // Exporting.
-    QString paletteHash() const;
+    using FolderExport = void (RecolorSetWriter::*)(const std::map<QString, std::shared_ptr<QImage>>&,
+                                                    const QString&, WriteReport&) const;
+    ExportSettings exportSettings() const;
     QString exportFolder() const;
-    std::unique_ptr<QImage> makePaletteImage(bool useRemappedColors) const;
-    void exportPalette(bool useRemappedColors, const QString& pattern, const QString& title);
-    void reportWriteFailures(const QStringList& failures);
+    bool exportToFolder(const QString& title, FolderExport write);
+    void exportPalette(bool useRemappedColors, const QString& title);
+    void reportWriteFailures(const WriteReport& report);
 
     // Selection and group editing.
     void changeSelectedColors(std::shared_ptr<PaletteColor> color, bool additive);

@@ -3,9 +3,10 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
-#include "app/ImageFiles.h"
 #include "app/Prompter.h"
 #include "model/Palette.h"
+#include "recolorset/ImageFileReader.h"
+#include "recolorset/ImageFiles.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -95,7 +96,7 @@ void TintwerkMain::openColorImages(const QStringList& chosenFileNames)
     QStringList unreadable;
 
     for (const QString& fileName : fileNames) {
-        QImageReader reader(fileName);
+        ImageFileReader reader(fileName);
         if (!sizeWarningAccepted && decodedSizeInBytes(reader) > largestComfortableImageBytes) {
             if (!confirmLargeImage()) {
                 aborted = true;

@@ -4,57 +4,47 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
-#include "app/ImageFiles.h"
 #include "app/Prompter.h"
 #include "model/Palette.h"
+#include "recolorset/FileError.h"
+#include "recolorset/ImageFileReader.h"
+#include "recolorset/ImageFiles.h"
+#include "recolorset/IndexImageSet.h"
+#include "recolorset/PaletteImageFile.h"
+#include "recolorset/RecolorSetNames.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <stdexcept>
 
-bool TintwerkMain::readPaletteImage(const QString& fileName, QImage* image)
+void TintwerkMain::showFileError(const FileError& error)
 {
-    QImageReader reader(fileName);
-    const QSize size = reader.size();
-    // Nothing the program writes comes near this, so a bigger image is not one of its palettes,
-    // and decoding it could exhaust memory.
-    if (size.isValid() && qint64(size.width()) * size.height() > largestPaletteImagePixels) {
-        showError(tr("%1 is not a palette image.").arg(QDir::toNativeSeparators(fileName)),
-                  tr("It is %1 x %2 pixels, larger than any palette Tintwerk writes.")
-                      .arg(size.width())
-                      .arg(size.height()));
-        return false;
-    }
-    *image = reader.read();
-    if (image->isNull()) {
-        showError(tr("Could not read %1.").arg(QDir::toNativeSeparators(fileName)), reader.errorString());
-        return false;
-    }
-    return true;
+    showError(error.text(), error.detail());
+}
+
+bool TintwerkMain::confirmPaletteColors(const QImage& paletteImage)
+{
+    if (PaletteImageFile::colorCount(paletteImage) <= PaletteImageFile::comfortableColorCount)
+        return true;
+    return confirmOpenAnyway(tr("Color Palette Warning!"),
+                             tr("You are opening a palette of over 10000 colors. Tintwerk works best on limited "
+                                "color sprite artwork. You may experience poor performance if you open this "
+                                "palette."));
 }
 
 bool TintwerkMain::loadPaletteImage(const QString& fileName, bool replaceColors, bool replaceGroups,
                                     bool applyRecolor)
 {
-    QImage image;
-    if (!readPaletteImage(fileName, &image))
-        return false;
     try {
-        palette->LoadFromPaletteImage(image, replaceColors, replaceGroups, applyRecolor);
-    } catch (const std::runtime_error& error) {
-        showError(QString::fromStdString(error.what()));
+        const QImage image = PaletteImageFile::read(fileName);
+        if (!confirmPaletteColors(image))
+            return false;
+        PaletteImageFile::load(*palette, image, fileName, replaceColors, replaceGroups, applyRecolor);
+    } catch (const FileError& error) {
+        showFileError(error);
         return false;
     }
     return true;
-}
-
-void TintwerkMain::abandonOpenSet()
-{
-    colorImages.clear();
-    *palette = Palette();
-    clearSwatches();
 }
 
 void TintwerkMain::on_actionOpen_Index_Image_triggered()
@@ -64,10 +54,7 @@ void TintwerkMain::on_actionOpen_Index_Image_triggered()
     if (fileNames.isEmpty())
         return;
 
-    // Exported names end in the eight-digit palette hash and ".png".
-    const QFileInfo first(fileNames.first());
-    const QString hash = first.fileName().right(12).left(8);
-    QString paletteFile = first.dir().filePath(QStringLiteral("Palette_p%1.png").arg(hash));
+    QString paletteFile = RecolorSetNames::originalPalettePathFor(fileNames.first());
     if (!QFileInfo::exists(paletteFile)) {
         PromptMessage message;
         message.text =
@@ -76,12 +63,11 @@ void TintwerkMain::on_actionOpen_Index_Image_triggered()
         paletteFile =
             prompter->getOpenFileName(this, tr("Locate Original Palette"), QString(), tr("Image Files (*.png)"));
     }
-    if (paletteFile.isNull())
+    if (paletteFile.isEmpty())
         return;
 
-    // Asked before anything is discarded, so that Abort leaves the open set as it was.
     for (const QString& fileName : fileNames) {
-        QImageReader reader(fileName);
+        ImageFileReader reader(fileName);
         if (decodedSizeInBytes(reader) > largestComfortableImageBytes) {
             if (!confirmLargeImage())
                 return;
@@ -89,28 +75,24 @@ void TintwerkMain::on_actionOpen_Index_Image_triggered()
         }
     }
 
-    abandonOpenSet();
-    if (!loadPaletteImage(paletteFile, true, true, false)) {
-        // The previous set is gone already; show that honestly rather than a menu of images
-        // that no longer exist.
-        selectedFileName = QString();
-        populateImageMenu({});
-        updateOriginalDisplay();
-        updateControlDisplay();
-        updateRecolorDisplay();
-        setUIEnabledState(false);
+    // Everything is read and checked before the open set is touched, so that any failure, or an
+    // answer of Abort, leaves the set, its groups, recipes and views as they were.
+    Palette reopened;
+    ImageSet images;
+    try {
+        const QImage paletteImage = PaletteImageFile::read(paletteFile);
+        if (!confirmPaletteColors(paletteImage))
+            return;
+        PaletteImageFile::load(reopened, paletteImage, paletteFile, true, true, false);
+        images = IndexImageSet::decode(fileNames, reopened);
+    } catch (const FileError& error) {
+        showFileError(error);
         return;
     }
 
-    QStringList unreadable;
-    for (const QString& fileName : fileNames) {
-        QImageReader reader(fileName);
-        const QImage indexImage = reader.read();
-        if (indexImage.isNull())
-            unreadable << tr("%1: %2").arg(QDir::toNativeSeparators(fileName), reader.errorString());
-        colorImages[fileName] = std::shared_ptr<QImage>(palette->CreateColorImage(indexImage));
-    }
-
+    clearSwatches();
+    colorImages = std::move(images);
+    *palette = std::move(reopened);
     selectedFileName = fileNames.first();
     populateImageMenu(fileNames);
     constructSwatches();
@@ -118,9 +100,6 @@ void TintwerkMain::on_actionOpen_Index_Image_triggered()
     updateControlDisplay();
     updateRecolorDisplay();
     setUIEnabledState(true);
-
-    if (!unreadable.isEmpty())
-        reportUnreadableImages(unreadable);
 }
 
 void TintwerkMain::on_actionOpen_Original_Palette_triggered()

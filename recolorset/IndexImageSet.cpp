@@ -1,0 +1,50 @@
+#include "recolorset/IndexImageSet.h"
+
+#include "model/Palette.h"
+#include "recolorset/FileError.h"
+#include "recolorset/ImageFileReader.h"
+
+#include <QDir>
+
+bool IndexImageSet::findForeignIndex(const QImage& indexImage, const Palette& palette, ForeignIndex* found)
+{
+    const auto spaced = palette.getSpacedColorList();
+    const QImage image = indexImage.format() == QImage::Format_ARGB32
+                             ? indexImage
+                             : indexImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            const quint32 index = quint32(qRed(row[x])) | quint32(qGreen(row[x])) << 8 | quint32(qBlue(row[x])) << 16;
+            if (index >= spaced.size() || !spaced[index]) {
+                *found = {QPoint(x, y), index};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+ImageSet IndexImageSet::decode(const QStringList& fileNames, const Palette& palette)
+{
+    ImageSet images;
+    for (const QString& fileName : fileNames) {
+        const QString shown = QDir::toNativeSeparators(fileName);
+        ImageFileReader reader(fileName);
+        const QImage indexImage = reader.read();
+        if (indexImage.isNull())
+            throw FileError(fileName, tr("Could not read %1.").arg(shown), reader.errorString());
+        ForeignIndex foreign;
+        if (findForeignIndex(indexImage, palette, &foreign))
+            throw FileError(fileName, tr("%1 does not belong to this palette.").arg(shown),
+                            tr("Its pixel at (%1, %2) holds index %3, which names none of the palette's "
+                               "colors.")
+                                .arg(foreign.pixel.x())
+                                .arg(foreign.pixel.y())
+                                .arg(foreign.index));
+        images[fileName] = std::shared_ptr<QImage>(palette.CreateColorImage(indexImage));
+    }
+    return images;
+}

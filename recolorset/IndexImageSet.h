@@ -1,0 +1,34 @@
+#pragma once
+
+#include "recolorset/ImageSet.h"
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QStringList>
+
+class Palette;
+
+/// Reopening exported index images: each is read, checked against its original palette, and
+/// decoded back to full color.
+class IndexImageSet
+{
+    Q_DECLARE_TR_FUNCTIONS(IndexImageSet)
+
+public:
+    /// A visible pixel that names no color of the palette's grouped layout: past the end of the
+    /// spaced color list or on a group separator.
+    struct ForeignIndex
+    {
+        QPoint pixel;
+        quint32 index = 0;
+    };
+
+    /// The first visible pixel, in reading order, whose index names no color of the palette;
+    /// false when every visible pixel names one, i.e. the image belongs to the palette.
+    static bool findForeignIndex(const QImage& indexImage, const Palette& palette, ForeignIndex* found);
+
+    /// Every file read, checked and decoded against the palette (Palette::CreateColorImage()),
+    /// keyed by its file name. All or nothing: throws FileError naming the first file that cannot
+    /// be read (damaged, unreadable) or does not belong to the palette.
+    static ImageSet decode(const QStringList& fileNames, const Palette& palette);
+};

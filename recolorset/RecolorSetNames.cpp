@@ -1,0 +1,84 @@
+#include "recolorset/RecolorSetNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace RecolorSetNames {
+
+QString baseName(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    return name.left(qMax(0, name.size() - 4));
+}
+
+QStringList distinctBaseNames(const QStringList& fileNames)
+{
+    // The order of full names is also the order in which the window keeps and exports its images,
+    // so "the first keeps its name" means the same everywhere.
+    std::vector<int> order(size_t(fileNames.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return fileNames[a] < fileNames[b]; });
+
+    QStringList names;
+    names.reserve(fileNames.size());
+    for (int i = 0; i < fileNames.size(); ++i)
+        names << QString();
+    QSet<QString> taken;
+    const auto isFree = [&](const QString& name) { return !taken.contains(name.toCaseFolded()); };
+    for (const int i : order) {
+        const QString base = baseName(fileNames[i]);
+        QString name = base;
+        const QString folder = QFileInfo(fileNames[i]).dir().dirName();
+        if (!isFree(name) && !folder.isEmpty())
+            name = QStringLiteral("%1 (%2)").arg(base, folder);
+        for (int number = 2; !isFree(name); ++number)
+            name = QStringLiteral("%1 (%2)").arg(base, QString::number(number));
+        taken.insert(name.toCaseFolded());
+        names[i] = name;
+    }
+    return names;
+}
+
+// Names are put in as they stand: arg() with several arguments substitutes them all in one pass,
+// so a percent sign in a file name is never taken for a place holder.
+QString indexImageName(const QString& baseName, const QString& hash)
+{
+    return QStringLiteral("%1_idx_p%2.png").arg(baseName, hash);
+}
+
+QString setIndexImageName(const QString& baseName, const QString& hash)
+{
+    return QStringLiteral("%1_indexed_p%2.png").arg(baseName, hash);
+}
+
+QString originalPaletteName(const QString& hash)
+{
+    return QStringLiteral("Palette_p%1.png").arg(hash);
+}
+
+QString recolorPaletteName(const QString& hash)
+{
+    return QStringLiteral("Recolor_p%1.png").arg(hash);
+}
+
+QString recoloredImageName(const QString& baseName)
+{
+    return QStringLiteral("%1_Recolored.png").arg(baseName);
+}
+
+QString hashFromIndexImageName(const QString& fileName)
+{
+    return QFileInfo(fileName).fileName().right(12).left(8);
+}
+
+QString originalPalettePathFor(const QString& indexImageFile)
+{
+    return QFileInfo(indexImageFile).dir().filePath(originalPaletteName(hashFromIndexImageName(indexImageFile)));
+}
+
+} // namespace RecolorSetNames

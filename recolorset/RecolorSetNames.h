@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// The names of the files of a recolor set. Index images and palettes that belong together
+/// carry the same eight-character palette hash just before their ".png", so that the original
+/// palette of an index image can be found again from the index image's name alone.
+namespace RecolorSetNames {
+
+/// An opened image's file name without its folder and without its last four characters (the
+/// ".png" of the files the program opens).
+QString baseName(const QString& fileName);
+
+/// One base name per file, in the order of the files, no two alike (compared without regard to
+/// case, so that they stay apart on any file system). The files are considered in the order of
+/// their full names, whatever the order given, so that every caller gets the same names for
+/// the same set: the first keeps its base name, a later clash gets its folder's name added
+/// ("sprite (b)"), and one that still clashes a number ("sprite (2)").
+QStringList distinctBaseNames(const QStringList& fileNames);
+
+/// "%1_idx_p%2.png": an index image written on its own, always in the grouped layout.
+QString indexImageName(const QString& baseName, const QString& hash);
+/// "%1_indexed_p%2.png": an index image of a whole recolor set.
+QString setIndexImageName(const QString& baseName, const QString& hash);
+/// "Palette_p%1.png": the original palette.
+QString originalPaletteName(const QString& hash);
+/// "Recolor_p%1.png": the recolor palette.
+QString recolorPaletteName(const QString& hash);
+/// "%1_Recolored.png": a recolored image.
+QString recoloredImageName(const QString& baseName);
+
+/// The palette hash that an index image's name carries: the eight characters before its last
+/// four. A name shorter than twelve characters gives its first eight.
+QString hashFromIndexImageName(const QString& fileName);
+
+/// Where the original palette of this index image lies when the set was exported together:
+/// "Palette_p%1.png" with the name's hash, in the index image's folder. The file need not exist.
+QString originalPalettePathFor(const QString& indexImageFile);
+
+} // namespace RecolorSetNames
