@@ -1,11 +1,11 @@
 #include "recolorset/PaletteFileWriter.h"
 
+#include "recolorset/ImageFiles.h"
 #include "recolorset/PaletteFileContent.h"
 #include "recolorset/PaletteFileEncoders.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -49,9 +49,9 @@ void PaletteFileWriter::write(const QString& fileName, const PaletteFileContent&
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(QStringLiteral("%1: %2").arg(shown, QString::fromStdString(error.what())).toStdString());
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(shown, file.errorString()).toStdString());
+    QString error;
+    if (!saveFileAtomically(bytes, fileName, &error))
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(shown, error).toStdString());
 }
 
 QString PaletteFileWriter::alphaNotice(const PaletteFileContent& content)
