@@ -28,7 +28,7 @@ measure() {
         start=$(date +%s.%N)
         "$@" > /dev/null
         end=$(date +%s.%N)
-        echo "$end - $start" | bc
+        echo "$start $end" | awk '{ printf "%.3f\n", $2 - $1 }'
         i=$((i + 1))
     done | median
 }
@@ -38,4 +38,4 @@ theirs=$(measure "$convert" "$work/sheet.png" -remap "$palette" "$work/remapped.
 cmp -s "$work/out/sheet_indexed_p"*.png "$work/set/sheet_indexed_p"*.png || { echo "index differs from export"; exit 1; }
 echo "tintwerk-cli index:            $ours s (median of $runs)"
 echo "convert -remap (baseline):     $theirs s (median of $runs)"
-echo "ratio: $(echo "scale=3; $ours / $theirs" | bc) (goal: below 0.333)"
+echo "$ours $theirs" | awk '{ printf "ratio: %.3f (goal: below 0.333)\n", $1 / $2 }'

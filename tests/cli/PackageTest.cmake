@@ -31,7 +31,7 @@ file(GLOB palette "${WORK_DIR}/set/Palette_p*.png")
 string(REGEX REPLACE ".*Palette_p(........)\\.png$" "\\1" hash "${palette}")
 
 run(${CMAKE_COMMAND} -S "${SOURCE_DIR}/tests/cli/package" -B "${WORK_DIR}/build"
-    "-DCMAKE_PREFIX_PATH=${prefix}" "-DGAME_PALETTE=${palette}" "-DGAME_SPRITES=${sprites}")
+    "-DCMAKE_PREFIX_PATH=${prefix}" "-DGAME_PALETTE=${palette}" "-DGAME_ART=${WORK_DIR}/sprites")
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
 foreach(name gem potion slime)
     set(made "${WORK_DIR}/build/indexed/${name}_indexed_p${hash}.png")

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 QImage spriteA()
@@ -82,6 +84,7 @@ private slots:
     void indexGivesTheIndexImagesOfExport();
     void failures_data();
     void failures();
+    void readOnlyOutputFolderKeepsItsFiles();
     void helpAndVersion();
     void info();
     void paletteFiles();
@@ -266,6 +269,22 @@ void TestCliCommands::failures()
     expected.sort();
     QCOMPARE(filesIn(out), expected);
     QCOMPARE(fileBytes(QDir(out).filePath("keep.png")), QByteArray("keep"));
+}
+
+void TestCliCommands::readOnlyOutputFolderKeepsItsFiles()
+{
+    if (geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders");
+    const QString out = freshFolder(dir.path(), "read-only");
+    const QString old = QDir(out).filePath(QFileInfo(exportedFile("a_indexed_p")).fileName());
+    QVERIFY(writeFile(old, "old"));
+    QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const CliResult result = runCli({"export", "--groups", "3", "-o", out, path("a.png"), path("b.png")});
+    QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Could not write " + QDir::toNativeSeparators(old) + ": "), qPrintable(result.err));
+    QCOMPARE(filesIn(out), QStringList{QFileInfo(old).fileName()});
+    QCOMPARE(fileBytes(old), QByteArray("old"));
 }
 
 void TestCliCommands::helpAndVersion()
