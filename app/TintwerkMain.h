@@ -80,6 +80,7 @@ public:
     const std::vector<std::shared_ptr<PaletteColor>>& currentSelection() const { return selectedColors; }
     std::shared_ptr<PaletteGroup> editedGroup() const { return selectedGroup; }
     const QString& shownFileName() const { return selectedFileName; }
+    const std::map<QString, std::shared_ptr<QImage>>& openImages() const { return colorImages; }
     const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupViews; }
 
 protected:

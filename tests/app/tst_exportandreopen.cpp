@@ -1,5 +1,6 @@
 #include "HeaderOnlyPng.h"
 #include "WindowTest.h"
+#include "recolorset/PaletteOfColors.h"
 
 #include "app/TintwerkMain.h"
 #include "model/Palette.h"
@@ -51,6 +52,53 @@ std::vector<std::vector<QRgb>> groupsOf(const Palette& palette)
     return groups;
 }
 
+// Everything of the open set that a failed command must leave as it was.
+struct OpenSet
+{
+    std::vector<QRgb> colors;
+    std::vector<std::vector<QRgb>> groups;
+    std::vector<std::vector<float>> recipes;
+    std::map<QString, std::pair<const QImage*, QImage>> images;
+    QString shown;
+    QStringList menu;
+    size_t groupViews = 0;
+
+    bool operator==(const OpenSet& other) const
+    {
+        return colors == other.colors && groups == other.groups && recipes == other.recipes &&
+               images == other.images && shown == other.shown && menu == other.menu &&
+               groupViews == other.groupViews;
+    }
+};
+
+OpenSet openSetOf(const TintwerkMain& window)
+{
+    OpenSet set;
+    const Palette& palette = window.currentPalette();
+    for (const auto& color : palette.GetAllColors())
+        set.colors.push_back(color->GetColor().rgba());
+    set.groups = groupsOf(palette);
+    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i) {
+        const PaletteGroupRemapParams& r = palette.GetPaletteGroup(i)->GetRemapParams();
+        set.recipes.push_back({r.hueShift, r.saturationShift, r.valueShift, r.hueScale, r.saturationScale,
+                               r.valueScale, r.transparent ? 1.0f : 0.0f});
+    }
+    for (const auto& [name, image] : window.openImages())
+        set.images[name] = {image.get(), *image};
+    set.shown = window.shownFileName();
+    for (const QAction* action : window.findChild<QMenu*>(QStringLiteral("menuImages"))->actions())
+        set.menu << action->text();
+    set.groupViews = window.colorGroupViews().size();
+    return set;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 } // namespace
 
 class TestExportAndReopen : public QObject, public WindowTest
@@ -78,6 +126,13 @@ private slots:
     void largeIndexImageWarns();
     void originalPaletteRegroups();
     void preferencesCommand();
+    void sameNamedImagesKeepTheirFiles();
+    void failedReopenKeepsOpenSet_data();
+    void failedReopenKeepsOpenSet();
+    void paletteOfManyColorsAsks_data();
+    void paletteOfManyColorsAsks();
+    void emptySetIsNotExported_data();
+    void emptySetIsNotExported();
 
 private:
     void openSprites();
@@ -218,15 +273,16 @@ void TestExportAndReopen::withoutMetadataTheSetCannotBeReopened()
     QCOMPARE(aIndexed.pixel(0, 0), qRgb(0, 0, 0));
     QCOMPARE(aIndexed.pixel(2, 0), qRgb(2, 0, 0));
 
-    // Its palette has no groups to read back: the user is told, and the discarded set is not
-    // left behind in the Images menu.
+    // Its palette has no groups to read back: the user is told which file, and the open set stays.
+    const auto groups = groupsOf(window->currentPalette());
     prompter->fileListAnswers.push_back({QDir(folder).filePath(QStringLiteral("a_indexed_p%1.png").arg(flatHash))});
     prompter->messageAnswers = {QMessageBox::Ok};
     trigger("actionOpen_Index_Image");
-    QCOMPARE(prompter->messageTexts().last(), QStringLiteral("Palette contained no groups!"));
-    QVERIFY(window->findChild<QMenu*>(QStringLiteral("menuImages"))->actions().isEmpty());
-    QVERIFY(window->findChild<QWidget*>(QStringLiteral("OpenImageToBeginBar"))->isVisible());
-    QCOMPARE(window->currentPalette().GetPaletteColorCount(), 0);
+    const QString palette = QDir::toNativeSeparators(QDir(folder).filePath("Palette_p" + flatHash + ".png"));
+    QCOMPARE(prompter->messageTexts().last(), palette + QStringLiteral(" is not a palette image."));
+    QCOMPARE(prompter->messages.back().informativeText, QStringLiteral("Palette contained no groups!"));
+    QCOMPARE(window->shownFileName(), a);
+    QCOMPARE(groupsOf(window->currentPalette()), groups);
 }
 
 void TestExportAndReopen::fileNames()
@@ -405,10 +461,11 @@ void TestExportAndReopen::recolorPaletteIsNotAnOriginal()
     prompter->messageAnswers = {QMessageBox::Ok, QMessageBox::Ok};
     prompter->fileAnswers = {QDir(folder).filePath("Recolor_p" + h + ".png")};
     trigger("actionOpen_Index_Image");
-    QCOMPARE(prompter->messageTexts().last(),
+    QVERIFY(prompter->messageTexts().last().contains(QDir::toNativeSeparators(folder + "/Recolor_p" + h)));
+    QCOMPARE(prompter->messages.back().informativeText,
              QStringLiteral("Palette contains repeat colors! Original palettes may not contain repeat colors. "
                             "Is this a remap palette?"));
-    QVERIFY(window->findChild<QWidget*>(QStringLiteral("OpenImageToBeginBar"))->isVisible());
+    QCOMPARE(window->shownFileName(), a);
 }
 
 void TestExportAndReopen::locatingCancelledKeepsOpenSet()
@@ -428,14 +485,19 @@ void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("detail");
     QTest::newRow("sprite as original palette")
-        << "actionOpen_Original_Palette" << "a.png" << "Palette contained no groups!";
+        << "actionOpen_Original_Palette" << "a.png" << "%1 is not a palette image." << "Palette contained no groups!";
     QTest::newRow("palette without metadata as original palette")
-        << "actionOpen_Original_Palette" << "nometadata.png" << "Palette contained no groups!";
+        << "actionOpen_Original_Palette" << "nometadata.png" << "%1 is not a palette image."
+        << "Palette contained no groups!";
     QTest::newRow("other group count as recolor palette")
-        << "actionOpen_Palette_as_Recolor" << "onegroup.png" << "Metadata not present for every palette!";
-    QTest::newRow("truncated file") << "actionOpen_Palette_as_Recolor" << "truncated.png" << "Could not read";
-    QTest::newRow("missing file") << "actionOpen_Original_Palette" << "absent.png" << "Could not read";
+        << "actionOpen_Palette_as_Recolor" << "onegroup.png" << "The palette %1 could not be used."
+        << "Metadata not present for every palette!";
+    QTest::newRow("truncated file") << "actionOpen_Palette_as_Recolor" << "truncated.png" << "Could not read %1."
+                                    << "It is a damaged PNG file.";
+    QTest::newRow("missing file") << "actionOpen_Original_Palette" << "absent.png" << "Could not read %1."
+                                  << "No such file";
 }
 
 void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing()
@@ -443,6 +505,7 @@ void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing()
     QFETCH(QString, action);
     QFETCH(QString, file);
     QFETCH(QString, message);
+    QFETCH(QString, detail);
 
     // A palette of one group, for a set that has three.
     Palette single;
@@ -465,7 +528,9 @@ void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing()
     prompter->fileAnswers = {dir.filePath(file)};
     prompter->messageAnswers = {QMessageBox::Ok};
     trigger(qPrintable(action));
-    QVERIFY2(prompter->messageTexts().last().startsWith(message), qPrintable(prompter->messageTexts().last()));
+    QCOMPARE(prompter->messageTexts().last(), message.arg(QDir::toNativeSeparators(dir.filePath(file))));
+    QVERIFY2(prompter->messages.back().informativeText.startsWith(detail),
+             qPrintable(prompter->messages.back().informativeText));
     QCOMPARE(groupsOf(window->currentPalette()), groups);
     QCOMPARE(window->currentPalette().GetPaletteGroup(1)->GetRemapParams().hueShift, hueShift);
 }
@@ -548,6 +613,169 @@ void TestExportAndReopen::preferencesCommand()
     QVERIFY(shown);
     QCOMPARE(shown->windowTitle(), QStringLiteral("Tintwerk Preferences"));
     QCOMPARE(shown->findChild<QSpinBox*>(QStringLiteral("paletteWidth"))->value(), 64);
+}
+
+void TestExportAndReopen::sameNamedImagesKeepTheirFiles()
+{
+    const QString first = exportFolder(QStringLiteral("a")) + QStringLiteral("/sprite.png");
+    const QString second = exportFolder(QStringLiteral("b")) + QStringLiteral("/sprite.png");
+    QVERIFY(imageOf(4, {red, darkRed, green, blue}).save(first));
+    QVERIFY(imageOf(3, {cyan, green, yellow, purple, clear, cyan}).save(second));
+    openColorImages({second, first});
+    const QString h = hash(true);
+
+    const QString indexes = exportFolder(QStringLiteral("same_idx"));
+    const QString recolored = exportFolder(QStringLiteral("same_recolored"));
+    const QString set = exportFolder(QStringLiteral("same_set"));
+    prompter->fileAnswers = {indexes, recolored, set};
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger("actionExport_Index_Image");
+    trigger("actionExport_Recolored_Images");
+    trigger("actionExport_All");
+    QCOMPARE(prompter->messageTexts().size(), 1);
+    QVERIFY(prompter->messageTexts()[0].startsWith(QStringLiteral("Indexed versions")));
+
+    QCOMPARE(filesIn(indexes), (QStringList{"sprite (b)_idx_p" + h + ".png", "sprite_idx_p" + h + ".png"}));
+    QCOMPARE(filesIn(recolored), (QStringList{"sprite (b)_Recolored.png", "sprite_Recolored.png"}));
+    QCOMPARE(filesIn(set), (QStringList{"Palette_p" + h + ".png", "Recolor_p" + h + ".png",
+                                        "sprite (b)_indexed_p" + h + ".png", "sprite_indexed_p" + h + ".png"}));
+    // Each file is made from its own image: the one in a/ is 4 x 1, the one in b/ 3 x 2.
+    for (const QString& folder : {indexes, recolored, set}) {
+        for (const QString& name : filesIn(folder)) {
+            if (name.startsWith(QStringLiteral("sprite (b)")))
+                QCOMPARE(QImage(QDir(folder).filePath(name)).size(), QSize(3, 2));
+            else if (name.startsWith(QStringLiteral("sprite")))
+                QCOMPARE(QImage(QDir(folder).filePath(name)).size(), QSize(4, 1));
+        }
+    }
+}
+
+void TestExportAndReopen::failedReopenKeepsOpenSet_data()
+{
+    // Paths relative to the test folder; %1 is the hash of the exported set.
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("located");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("palette not located") << QStringList{"alone/a_indexed_p%1.png"} << QStringList{QString()}
+                                         << QString();
+    QTest::newRow("palette unreadable") << QStringList{"broken/a_indexed_p%1.png"} << QStringList()
+                                        << "Could not read";
+    QTest::newRow("sprite as palette") << QStringList{"alone/a_indexed_p%1.png"} << QStringList{"a.png"}
+                                       << "is not a palette image.";
+    QTest::newRow("index out of range") << QStringList{"keep/a_indexed_p%1.png", "keep/forged_indexed_p%1.png"}
+                                        << QStringList() << "does not belong to this palette.";
+    QTest::newRow("unreadable index image") << QStringList{"keep/a_indexed_p%1.png", "keep/text.png"}
+                                            << QStringList() << "Could not read";
+}
+
+void TestExportAndReopen::failedReopenKeepsOpenSet()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, located);
+    QFETCH(QString, error);
+
+    openSprites();
+    makeGroupsAndRecolors();
+    const QString h = hash(true);
+    const QString keep = exportFolder(QStringLiteral("keep"));
+    prompter->fileAnswers = {keep};
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger("actionExport_All");
+    const QString indexImage = QStringLiteral("a_indexed_p%1.png").arg(h);
+    for (const QString& folder : {QStringLiteral("alone"), QStringLiteral("broken")})
+        QVERIFY(QFile::copy(QDir(keep).filePath(indexImage), QDir(exportFolder(folder)).filePath(indexImage)));
+    QFile palette(QDir(keep).filePath("Palette_p" + h + ".png"));
+    QVERIFY(palette.open(QIODevice::ReadOnly));
+    writeFile(dir.filePath("broken/Palette_p" + h + ".png"), palette.readAll().left(60));
+    // Index 999, far past the 7 colors and 3 separators of the set's grouped layout.
+    QVERIFY(imageOf(2, {qRgb(0, 0, 0), qRgb(231, 3, 0)}).save(QDir(keep).filePath("forged_indexed_p" + h + ".png")));
+    writeFile(QDir(keep).filePath(QStringLiteral("text.png")), "not a picture");
+
+    const OpenSet before = openSetOf(*window);
+
+    QStringList files;
+    for (const QString& file : chosen)
+        files << dir.filePath(file.arg(h));
+    prompter->fileListAnswers.push_back(files);
+    for (const QString& file : located) {
+        prompter->messageAnswers.push_back(QMessageBox::Ok);
+        prompter->fileAnswers.push_back(file.isEmpty() ? QString() : dir.filePath(file));
+    }
+    if (!error.isEmpty())
+        prompter->messageAnswers.push_back(QMessageBox::Ok);
+    const size_t asked = prompter->messages.size();
+    trigger("actionOpen_Index_Image");
+    QCOMPARE(prompter->messages.size(), asked + size_t(located.size()) + (error.isEmpty() ? 0 : 1));
+    if (!error.isEmpty())
+        QVERIFY2(prompter->messageTexts().last().contains(error), qPrintable(prompter->messageTexts().last()));
+    QVERIFY(openSetOf(*window) == before);
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("topControlsWidget"))->isVisible());
+}
+
+void TestExportAndReopen::paletteOfManyColorsAsks_data()
+{
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("10000 colors open without asking") << 10000 << int(QMessageBox::NoButton);
+    QTest::newRow("10001 colors, Abort") << 10001 << int(QMessageBox::Abort);
+    QTest::newRow("10001 colors, Open") << 10001 << int(QMessageBox::Open);
+}
+
+void TestExportAndReopen::paletteOfManyColorsAsks()
+{
+    QFETCH(int, colors);
+    QFETCH(int, answer);
+
+    const QString path = dir.filePath(QStringLiteral("many.png"));
+    QVERIFY(paletteImageOfColors(colors, true)->save(path));
+
+    openSprites();
+    makeGroupsAndRecolors();
+    const OpenSet before = openSetOf(*window);
+    prompter->fileAnswers = {path};
+    if (answer != QMessageBox::NoButton)
+        prompter->messageAnswers = {QMessageBox::StandardButton(answer)};
+    trigger("actionOpen_Original_Palette");
+    if (answer == QMessageBox::NoButton) {
+        QVERIFY(prompter->messages.empty());
+        return;
+    }
+    QCOMPARE(prompter->messages.size(), size_t(1));
+    QCOMPARE(prompter->messages[0].text, QStringLiteral("Color Palette Warning!"));
+    QCOMPARE(prompter->messages[0].buttons, QMessageBox::Open | QMessageBox::Abort);
+    QCOMPARE(prompter->messages[0].defaultButton, QMessageBox::Abort);
+    // None of the large palette's colors is open: opened, it leaves every color in one group.
+    QCOMPARE(openSetOf(*window) == before, answer == QMessageBox::Abort);
+}
+
+void TestExportAndReopen::emptySetIsNotExported_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("toFolder");
+    QTest::newRow("index images") << "actionExport_Index_Image" << true;
+    QTest::newRow("recolor palette") << "actionExport_Recolor_Palette" << false;
+    QTest::newRow("original palette") << "actionExport_Original_Palette" << false;
+    QTest::newRow("recolor set") << "actionExport_All" << true;
+    QTest::newRow("recolored images") << "actionExport_Recolored_Images" << true;
+}
+
+void TestExportAndReopen::emptySetIsNotExported()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, toFolder);
+    const QString unreadable = dir.filePath(QStringLiteral("unreadable.png"));
+    writeFile(unreadable, "no picture here");
+    prompter->messageAnswers = {QMessageBox::Ok};
+    openColorImages({unreadable});
+    QCOMPARE(window->currentPalette().GetPaletteColorCount(), 0);
+
+    const QString folder = exportFolder(QStringLiteral("empty"));
+    prompter->fileAnswers = {toFolder ? folder : QDir(folder).filePath(QStringLiteral("palette.png"))};
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger(qPrintable(action));
+    QVERIFY2(prompter->messageTexts().last().startsWith(QStringLiteral("There is nothing to export")),
+             qPrintable(prompter->messageTexts().last()));
+    QVERIFY(filesIn(folder).isEmpty());
 }
 
 QTEST_MAIN(TestExportAndReopen)
