@@ -25,6 +25,12 @@ QString Prompter::getSaveFileName(QWidget* parent, const QString& caption, const
     return QFileDialog::getSaveFileName(parent, caption, directory, filter);
 }
 
+QString Prompter::getSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                  const QString& filter, QString* selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter, selectedFilter);
+}
+
 QString Prompter::getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory)
 {
     return QFileDialog::getExistingDirectory(parent, caption, directory);

@@ -39,6 +39,10 @@ public:
     /// The file name chosen in the platform's save dialog, or a null string.
     virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                                     const QString& filter);
+    /// The same, for a filter list offering several kinds of file: `selectedFilter` names the
+    /// filter shown first and receives the one chosen.
+    virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                    const QString& filter, QString* selectedFilter);
     /// The folder chosen in the platform's folder dialog, or a null string.
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory);
 

@@ -139,7 +139,8 @@ void TintwerkMain::setUIEnabledState(bool enabled)
                             ui->actionIsolate_Selected_Color, ui->actionExport_Original_Palette,
                             ui->actionOpen_Palette_as_Recolor, ui->actionEdit_Selected_Color_Group,
                             ui->actionExport_Recolored_Images, ui->actionAutomatic_Group_Generation,
-                            ui->actionAppend_Group_with_Selection, ui->actionAdd_Color_Images}) {
+                            ui->actionAppend_Group_with_Selection, ui->actionAdd_Color_Images,
+                            ui->actionExport_Palette_File}) {
         action->setEnabled(enabled);
     }
 

@@ -158,6 +158,7 @@ private slots:
     void on_actionExport_Recolor_Palette_triggered();
     void on_actionExport_All_triggered();
     void on_actionExport_Recolored_Images_triggered();
+    void on_actionExport_Palette_File_triggered();
 
     // Automatic group generation.
     void on_actionAutomatic_Group_Generation_triggered();

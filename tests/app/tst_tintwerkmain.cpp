@@ -123,7 +123,7 @@ void TestTintwerkMain::menusInOrder()
                             "actionOpen_Original_Palette "
                             "actionOpen_Palette_as_Recolor - actionExport_All - actionExport_Index_Image "
                             "actionExport_Original_Palette actionExport_Recolor_Palette "
-                            "actionExport_Recolored_Images - actionTintwerk_Preferences"));
+                            "actionExport_Recolored_Images actionExport_Palette_File - actionTintwerk_Preferences"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuHistory")), QStringLiteral("actionUndo actionRedo"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuEdit")),
              QStringLiteral("actionEdit_Selected_Color_Group - actionAppend_Group_with_Selection "
@@ -162,6 +162,7 @@ void TestTintwerkMain::actions_data()
     row("actionExport_Original_Palette", "Export Original Palette...", "", false);
     row("actionExport_Recolor_Palette", "Export Recolor Palette...", "", false);
     row("actionExport_Recolored_Images", "Export Recolored Images...", "", false);
+    row("actionExport_Palette_File", "Export Palette File...", "", false);
     row("actionTintwerk_Preferences", "Preferences...", "", true);
     row("actionEdit_Selected_Color_Group", "Select Containing Group", "S", false);
     row("actionAppend_Group_with_Selection", "Append Group with Selection", "A", false);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/Command.h"
+
+struct ExportSettings;
+
+/// "export": what the window's Export All writes for a set of sprites (index images, original
+/// palette, recolor palette, optionally the recolored images), grouped in one group, by
+/// clustering, or after an existing original palette, with an existing recolor palette's recipes.
+class ExportCommand : public Command
+{
+    Q_DECLARE_TR_FUNCTIONS(ExportCommand)
+
+public:
+    explicit ExportCommand(Console& console);
+
+protected:
+    void addOptions(QCommandLineParser& parser) override;
+    int run(const QCommandLineParser& parser) override;
+
+private:
+    // The palette image options, with the built-in defaults of the window's preferences.
+    static ExportSettings exportSettings(const QCommandLineParser& parser);
+    // Sets the clustering settings from --cie and --weights; the grouping dialog's defaults
+    // when they are not given.
+    static void applyClusteringSettings(const QCommandLineParser& parser);
+};

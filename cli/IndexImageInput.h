@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+
+class Palette;
+
+/// Reading an index image named on the command line and turning it back into full color
+/// against its original palette, refusing one that does not belong to that palette: the hash in
+/// its name is another palette's, or a pixel names no color of the palette.
+class IndexImageInput
+{
+    Q_DECLARE_TR_FUNCTIONS(IndexImageInput)
+
+public:
+    /// The full-color image. Throws FileError naming the file when it cannot be read or does not
+    /// belong to the palette.
+    static QImage decode(const QString& fileName, const Palette& palette);
+
+    /// The palette hash in an exported index image's name ("..._indexed_pHASH.png" or
+    /// "..._idx_pHASH.png"), or a null string when the name is not of that form.
+    static QString hashInName(const QString& fileName);
+
+    /// The name a decoded index image gets back: the sprite's, "hero.png" for
+    /// "hero_indexed_p0A1B2C3D.png"; "NAME_decoded.png" for a name not of that form.
+    static QString decodedName(const QString& fileName);
+};

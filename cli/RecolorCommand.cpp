@@ -1,0 +1,70 @@
+#include "cli/RecolorCommand.h"
+
+#include "cli/Console.h"
+#include "cli/IndexImageInput.h"
+
+#include "model/Palette.h"
+#include "recolorset/ExportSettings.h"
+#include "recolorset/FileError.h"
+#include "recolorset/ImageSet.h"
+#include "recolorset/RecolorSetWriter.h"
+#include "recolorset/WriteReport.h"
+
+#include <QCommandLineParser>
+
+#include <stdexcept>
+
+RecolorCommand::RecolorCommand(Console& console)
+    : Command(console, {QStringLiteral("recolor"),
+            tr("Write the recolored images of index images."),
+            tr("--palette Palette_pHASH.png --recolor Recolor_pHASH.png -o DIR INDEX.png..."),
+            tr("Writes INDEX_Recolored.png for each index image, recolored with the recipes of the\n"
+               "recolor palette: what the window's \"Export Recolored Images...\" writes after\n"
+               "\"Open Index Images...\" and \"Open Recolor Palette...\". An index image that does not\n"
+               "belong to the palette is refused; the others are still done.")})
+{
+}
+
+void RecolorCommand::addOptions(QCommandLineParser& parser)
+{
+    parser.addOption(paletteOption(tr("The original palette (Palette_pHASH.png) of the index images.")));
+    parser.addOption(recolorOption(tr("The recolor palette (Recolor_pHASH.png) whose recipes to apply.")));
+    parser.addOption(outputFolderOption());
+}
+
+int RecolorCommand::run(const QCommandLineParser& parser)
+{
+    const QString paletteFile = requiredValue(parser, QStringLiteral("palette"));
+    const QString recolorFile = requiredValue(parser, QStringLiteral("recolor"));
+    const QString folder = requiredValue(parser, QStringLiteral("output"));
+    const QStringList files = requiredFiles(parser, tr("index images"));
+
+    Palette palette;
+    if (!loadPalette(palette, paletteFile, true, true, false) || !loadPalette(palette, recolorFile, false, false, true))
+        return ExitFailure;
+
+    ImageSet images;
+    bool allDecoded = true;
+    console.beginProgress(tr("Reading"), files.size());
+    for (const QString& file : files) {
+        console.advanceProgress();
+        try {
+            images[file] = std::make_shared<QImage>(IndexImageInput::decode(file, palette));
+        } catch (const FileError& error) {
+            reportFileError(error);
+            allDecoded = false;
+        }
+    }
+    console.endProgress();
+    if (images.empty() || !prepareOutputFolder(folder))
+        return ExitFailure;
+
+    WriteReport report;
+    try {
+        RecolorSetWriter(palette, ExportSettings()).writeRecoloredImages(images, folder, report);
+    } catch (const std::runtime_error& error) {
+        console.error(QString::fromStdString(error.what()));
+        allDecoded = false;
+    }
+    return reportWrites(report.failures()) && allDecoded ? ExitSuccess : ExitFailure;
+}

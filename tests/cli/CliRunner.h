@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QtTest>
+
+/// What a run of tintwerk-cli did.
+struct CliResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+/// Runs the built tintwerk-cli as a separate process, as a user or a build system would.
+inline CliResult runCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TINTWERK_CLI), arguments);
+    CliResult result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        result.err = QStringLiteral("tintwerk-cli did not finish normally");
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+inline QByteArray fileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The files of a folder, by name.
+inline QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+/// A folder of the test's own, empty.
+inline QString freshFolder(const QDir& parent, const QString& name)
+{
+    const QString folder = parent.filePath(name);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+/// Fails the test unless both folders hold the same file names with the same bytes.
+#define COMPARE_FOLDERS(actual, expected)                                                                   \
+    do {                                                                                                   \
+        const QStringList actualFiles = filesIn(actual);                                                   \
+        QCOMPARE(actualFiles, filesIn(expected));                                                          \
+        QVERIFY(!actualFiles.isEmpty());                                                                   \
+        for (const QString& name : actualFiles)                                                            \
+            QVERIFY2(fileBytes(QDir(actual).filePath(name)) == fileBytes(QDir(expected).filePath(name)),  \
+                     qPrintable(name + QStringLiteral(" differs")));                                       \
+    } while (false)

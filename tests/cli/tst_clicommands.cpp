@@ -1,0 +1,396 @@
+// tintwerk-cli as its users meet it: round trips through its own files, its answers to bad
+// input and wrong usage (message, exit status, nothing written or replaced), its help, info and
+// palette files.
+
+#include "CliRunner.h"
+#include "app/HeaderOnlyPng.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+QImage spriteA()
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    const QRgb pixels[] = {0xFFFF0000u, 0x80FF0000u, 0xFF00FF00u, 0x00123456u, 0xFF0000FFu, 0xFFFFFF00u,
+                           0x01FFFFFFu, 0xFF000000u, 0xFFFF0000u, 0xFF808080u, 0xC0404040u, 0x00000000u};
+    for (int i = 0; i < 12; ++i)
+        image.setPixel(i % 4, i / 4, pixels[i]);
+    return image;
+}
+
+QImage spriteB()
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    const QRgb pixels[] = {0xFF00FFFFu, 0xFF00FF00u, 0xFFFF00FFu, 0xFF102030u, 0x00FFFFFFu, 0xFF0000FFu};
+    for (int i = 0; i < 6; ++i)
+        image.setPixel(i % 3, i / 3, pixels[i]);
+    return image;
+}
+
+// A sprite with two colors that the palette of A and B lacks.
+QImage spriteWithForeignColors()
+{
+    QImage image(3, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, 0xFFFF0000u);
+    image.setPixel(1, 0, 0xFF123456u);
+    image.setPixel(2, 0, 0x80ABCDEFu);
+    return image;
+}
+
+// 300 colors: more than a fixed 8 x 8 palette image or a color table holds.
+QImage manyColors()
+{
+    QImage image(20, 15, QImage::Format_ARGB32);
+    for (int i = 0; i < 300; ++i)
+        image.setPixel(i % 20, i / 20, qRgb(i % 256, i / 256, 7));
+    return image;
+}
+
+// The pixels as the index image format can give them back: fully transparent ones lose their
+// red, green and blue.
+QImage normalized(const QImage& image)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y)
+        for (int x = 0; x < result.width(); ++x)
+            if (qAlpha(result.pixel(x, y)) == 0)
+                result.setPixel(x, y, 0u);
+    return result;
+}
+
+bool writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestCliCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void exportThenDecodeGivesTheSprites_data();
+    void exportThenDecodeGivesTheSprites();
+    void indexGivesTheIndexImagesOfExport();
+    void failures_data();
+    void failures();
+    void readOnlyOutputFolderKeepsItsFiles();
+    void helpAndVersion();
+    void info();
+    void paletteFiles();
+    void quietAndNoProgressOffTerminal();
+
+private:
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    // Exports A and B once; the folder with their recolor set.
+    QString exportedSet();
+    QString exportedFile(const QString& pattern);
+
+    QTemporaryDir dir;
+    QString setFolder;
+};
+
+void TestCliCommands::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(spriteA().save(path("a.png")));
+    QVERIFY(spriteB().save(path("b.png")));
+    QVERIFY(spriteWithForeignColors().save(path("foreign.png")));
+    QVERIFY(manyColors().save(path("many.png")));
+    QVERIFY(writeFile(path("notpng.png"), "this is text, not an image\n"));
+    const QByteArray png = fileBytes(path("a.png"));
+    QVERIFY(writeFile(path("truncated.png"), png.left(png.size() * 2 / 3)));
+    QVERIFY(writeFile(path("huge.png"), pngHeaderOnly(100000, 100000)));
+
+    setFolder = path("set");
+    const CliResult result = runCli({"export", "--groups", "3", "-o", setFolder, path("a.png"), path("b.png")});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(filesIn(setFolder).size(), 4);
+}
+
+QString TestCliCommands::exportedFile(const QString& pattern)
+{
+    return QDir(setFolder).filePath(filesIn(setFolder).filter(pattern).value(0));
+}
+
+void TestCliCommands::exportThenDecodeGivesTheSprites_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("one group") << QStringList();
+    QTest::newRow("clustered") << QStringList{"--groups", "4"};
+    QTest::newRow("fixed palette size") << QStringList{"--width", "16", "--height", "8"};
+}
+
+void TestCliCommands::exportThenDecodeGivesTheSprites()
+{
+    QFETCH(QStringList, options);
+    const QString exported = freshFolder(dir.path(), "exported");
+    CliResult result = runCli(QStringList{"export", "-o", exported} + options + QStringList{path("a.png"), path("b.png")});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    const QString palette = QDir(exported).filePath(filesIn(exported).filter("Palette_p").value(0));
+    QStringList indexImages;
+    for (const QString& name : filesIn(exported).filter("_indexed_p"))
+        indexImages << QDir(exported).filePath(name);
+    QCOMPARE(indexImages.size(), 2);
+
+    const QString decoded = path("decoded");
+    result = runCli(QStringList{"decode", "--palette", palette, "-o", decoded} + indexImages);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(filesIn(decoded), (QStringList{"a.png", "b.png"}));
+    for (const QString& name : QStringList{"a.png", "b.png"})
+        QCOMPARE(normalized(QImage(QDir(decoded).filePath(name))), normalized(QImage(path(name))));
+    QDir(decoded).removeRecursively();
+}
+
+void TestCliCommands::indexGivesTheIndexImagesOfExport()
+{
+    const QString indexed = freshFolder(dir.path(), "indexed");
+    // One sprite at a time, as a build system runs it.
+    for (const QString& sprite : QStringList{"a.png", "b.png"}) {
+        const CliResult result = runCli({"index", "--palette", exportedFile("Palette_p"), "-o", indexed, path(sprite)});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        QCOMPARE(result.err, QString());
+    }
+    QCOMPARE(filesIn(indexed), filesIn(setFolder).filter("_indexed_p"));
+    for (const QString& name : filesIn(indexed))
+        QVERIFY2(fileBytes(QDir(indexed).filePath(name)) == fileBytes(QDir(setFolder).filePath(name)), qPrintable(name));
+}
+
+void TestCliCommands::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // {out} is the output folder, {P} the set's palette
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("messages");  // each must appear on standard error
+    QTest::addColumn<QStringList>("written");   // what the output folder holds besides keep.png
+
+    const QString a = path("a.png");
+    const QString b = path("b.png");
+    auto shown = [](const QString& file) { return QDir::toNativeSeparators(file); };
+
+    QTest::newRow("missing sprite") << QStringList{"export", "-o", "{out}", path("missing.png"), a} << 1
+                                    << QStringList{"Could not read " + shown(path("missing.png")) + ". There is no such file.",
+                                                   "Nothing was written"}
+                                    << QStringList();
+    QTest::newRow("not a PNG") << QStringList{"export", "-o", "{out}", a, path("notpng.png")} << 1
+                               << QStringList{"Could not read " + shown(path("notpng.png"))} << QStringList();
+    QTest::newRow("truncated PNG") << QStringList{"export", "-o", "{out}", path("truncated.png")} << 1
+                                   << QStringList{"Could not read " + shown(path("truncated.png"))} << QStringList();
+    QTest::newRow("huge declared size") << QStringList{"index", "--palette", "{P}", "-o", "{out}", path("huge.png")} << 1
+                                        << QStringList{"declares 100000 x 100000 pixels"} << QStringList();
+    QTest::newRow("sprite given as the palette") << QStringList{"index", "--palette", a, "-o", "{out}", b} << 1
+                                                 << QStringList{shown(a) + " is not a palette image."}
+                                                 << QStringList();
+    QTest::newRow("missing palette") << QStringList{"decode", "--palette", path("nothere.png"), "-o", "{out}", a} << 1
+                                     << QStringList{shown(path("nothere.png"))} << QStringList();
+    QTest::newRow("colors missing from the palette")
+        << QStringList{"index", "--palette", "{P}", "-o", "{out}", path("foreign.png"), a} << 1
+        << QStringList{shown(path("foreign.png")) + ": 2 color(s) missing from the palette, such as #FF123456 at "
+                                                    "(1, 0), #80ABCDEF at (2, 0). Nothing was written for it."}
+        << QStringList{"a_indexed_p{hash}.png"};
+    QTest::newRow("output folder cannot be made") << QStringList{"export", "-o", a + "/sub", a} << 1
+                                                  << QStringList{shown(a + "/sub") + ": the folder could not be created."}
+                                                  << QStringList();
+    QTest::newRow("palette image size too small")
+        << QStringList{"export", "--width", "8", "--height", "8", "-o", "{out}", path("many.png")} << 1
+        << QStringList{"Cannot create palette! Fixed palette size is too small."} << QStringList();
+    QTest::newRow("index image of another palette")
+        << QStringList{"decode", "--palette", "{P}", "-o", "{out}", path("a_indexed_p00000000.png")} << 1
+        << QStringList{"does not belong to the palette", "Its name carries the palette hash 00000000"} << QStringList();
+    QTest::newRow("color table of too many colors")
+        << QStringList{"palette-file", "--palette", "{manyP}", "-o", "{out}/many.act"} << 1
+        << QStringList{"An Adobe Color Table holds at most 256 colors"} << QStringList();
+
+    QTest::newRow("unknown option") << QStringList{"export", "--colour", "-o", "{out}", a} << 2
+                                    << QStringList{"Unknown option 'colour'", "tintwerk-cli export --help"} << QStringList();
+    QTest::newRow("no output folder") << QStringList{"export", a} << 2 << QStringList{"--output is required"}
+                                      << QStringList();
+    QTest::newRow("no sprites") << QStringList{"index", "--palette", "{P}", "-o", "{out}"} << 2
+                                << QStringList{"no sprites given"} << QStringList();
+    QTest::newRow("group count out of range") << QStringList{"export", "--groups", "0", "-o", "{out}", a} << 2
+                                              << QStringList{"--groups takes a whole number from 1 to 255"}
+                                              << QStringList();
+    QTest::newRow("weights out of range") << QStringList{"export", "--groups", "2", "--weights", "1,2,0", "-o", "{out}", a}
+                                          << 2 << QStringList{"--weights takes three numbers"} << QStringList();
+    QTest::newRow("weights without groups") << QStringList{"export", "--weights", "1,0.5,0.5", "-o", "{out}", a} << 2
+                                            << QStringList{"--cie and --weights go with --groups"} << QStringList();
+    QTest::newRow("autosize and a fixed size") << QStringList{"export", "--autosize", "--width", "32", "-o", "{out}", a}
+                                               << 2 << QStringList{"--autosize cannot be combined"} << QStringList();
+    QTest::newRow("two ways of grouping") << QStringList{"export", "--groups", "2", "--palette", "{P}", "-o", "{out}", a}
+                                          << 2 << QStringList{"give one"} << QStringList();
+    QTest::newRow("unknown command") << QStringList{"convert", a} << 2 << QStringList{"unknown command 'convert'"}
+                                     << QStringList();
+    QTest::newRow("palette file of unknown format")
+        << QStringList{"palette-file", "--palette", "{P}", "-o", "{out}/x.png"} << 2
+        << QStringList{"suffix names no palette file format"} << QStringList();
+}
+
+void TestCliCommands::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, written);
+
+    const QString palette = exportedFile("Palette_p");
+    const QString hash = QFileInfo(palette).fileName().mid(9, 8);
+    // An index image of the set under a name that promises another palette.
+    QFile::remove(path("a_indexed_p00000000.png"));
+    QVERIFY(QFile::copy(exportedFile("a_indexed_p"), path("a_indexed_p00000000.png")));
+    // A palette of 300 colors, for the color table.
+    const QString many = freshFolder(dir.path(), "many");
+    QCOMPARE(runCli({"export", "-q", "-o", many, path("many.png")}).exitCode, 0);
+    const QString manyPalette = QDir(many).filePath(filesIn(many).filter("Palette_p").value(0));
+
+    const QString out = freshFolder(dir.path(), "out");
+    QVERIFY(writeFile(QDir(out).filePath("keep.png"), "keep"));
+    for (QString& argument : arguments)
+        argument.replace("{out}", out).replace("{manyP}", manyPalette).replace("{P}", palette);
+
+    const CliResult result = runCli(arguments);
+    QCOMPARE(result.exitCode, status);
+    for (const QString& message : messages)
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QVERIFY(result.err.startsWith("tintwerk-cli: "));
+    QCOMPARE(result.out, QString());
+
+    QStringList expected{"keep.png"};
+    for (const QString& name : written)
+        expected << QString(name).replace("{hash}", hash);
+    expected.sort();
+    QCOMPARE(filesIn(out), expected);
+    QCOMPARE(fileBytes(QDir(out).filePath("keep.png")), QByteArray("keep"));
+}
+
+void TestCliCommands::readOnlyOutputFolderKeepsItsFiles()
+{
+    if (geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders");
+    const QString out = freshFolder(dir.path(), "read-only");
+    const QString old = QDir(out).filePath(QFileInfo(exportedFile("a_indexed_p")).fileName());
+    QVERIFY(writeFile(old, "old"));
+    QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const CliResult result = runCli({"export", "--groups", "3", "-o", out, path("a.png"), path("b.png")});
+    QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Could not write " + QDir::toNativeSeparators(old) + ": "), qPrintable(result.err));
+    QCOMPARE(filesIn(out), QStringList{QFileInfo(old).fileName()});
+    QCOMPARE(fileBytes(old), QByteArray("old"));
+}
+
+void TestCliCommands::helpAndVersion()
+{
+    CliResult result = runCli({"--help"});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList commands{"export", "index", "recolor", "decode", "info", "palette-file"};
+    for (const QString& command : commands) {
+        QVERIFY2(result.out.contains("\n  " + command + " "), qPrintable(command));
+        const CliResult help = runCli({command, "--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.startsWith("Usage: tintwerk-cli " + command + " "), qPrintable(help.out));
+        QVERIFY(help.out.contains("--quiet"));
+        QCOMPARE(help.err, QString());
+    }
+    result = runCli({"--version"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QStringLiteral("tintwerk-cli 1.0\n"));
+}
+
+void TestCliCommands::info()
+{
+    const QString palette = exportedFile("Palette_p");
+    const QString recolor = exportedFile("Recolor_p");
+    const QString indexImage = exportedFile("a_indexed_p");
+    const QString hash = QFileInfo(palette).fileName().mid(9, 8);
+
+    CliResult result = runCli({"info", "--json", palette, indexImage, path("a.png"), path("missing.png")});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QDir::toNativeSeparators(path("missing.png"))), qPrintable(result.err));
+    const QJsonArray all = QJsonDocument::fromJson(result.out.toUtf8()).array();
+    QCOMPARE(all.size(), 3);
+
+    const QJsonObject paletteFacts = all[0].toObject();
+    QCOMPARE(paletteFacts["kind"].toString(), QStringLiteral("palette"));
+    QCOMPARE(paletteFacts["hash"].toString(), hash);
+    QVERIFY(paletteFacts["hashWithoutMetadata"].toString() != hash);
+    const QJsonArray groups = paletteFacts["groups"].toArray();
+    QCOMPARE(groups.size(), 3);
+    int colors = 0;
+    for (const QJsonValue& group : groups) {
+        colors += group.toObject()["size"].toInt();
+        QVERIFY(group.toObject()["key"].toString().startsWith("#FF"));
+        QCOMPARE(group.toObject()["recipe"].toObject()["hueScale"].toDouble(), 1.0);
+    }
+    // A and B: 12 distinct visible colors.
+    QCOMPARE(paletteFacts["colors"].toInt(), 12);
+    QCOMPARE(colors, 12);
+
+    const QJsonObject indexFacts = all[1].toObject();
+    QCOMPARE(indexFacts["kind"].toString(), QStringLiteral("image"));
+    QCOMPARE(indexFacts["width"].toInt(), 4);
+    QCOMPARE(indexFacts["height"].toInt(), 3);
+    QCOMPARE(indexFacts["hash"].toString(), hash);
+    QCOMPARE(indexFacts["paletteFound"].toBool(), true);
+    QVERIFY(all[2].toObject()["hash"].isNull());
+
+    result = runCli({"info", recolor, indexImage});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("  hash: " + hash + " (with metadata)"), qPrintable(result.out));
+    QVERIFY2(result.out.contains("  groups of the original palette " + QDir::toNativeSeparators(palette)),
+             qPrintable(result.out));
+    QVERIFY2(result.out.contains("  12 colors in 3 group(s)\n"), qPrintable(result.out));
+    QVERIFY2(result.out.contains("  original palette found: " + QDir::toNativeSeparators(palette)), qPrintable(result.out));
+}
+
+void TestCliCommands::paletteFiles()
+{
+    const QString palette = exportedFile("Palette_p");
+    const QString recolor = exportedFile("Recolor_p");
+    const QString out = freshFolder(dir.path(), "palettes");
+
+    // The original colors include half-transparent ones: said once, unless quiet.
+    CliResult result = runCli({"palette-file", "--palette", palette, "-o", out + "/original.gpl"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QStringLiteral("tintwerk-cli: Palette files keep no transparency: 3 color(s) were written opaque.\n"));
+    const QByteArray gimp = fileBytes(out + "/original.gpl");
+    QVERIFY(gimp.startsWith("GIMP Palette\nName: original\n"));
+    QCOMPARE(gimp.count("\n# Group "), 3);
+    QCOMPARE(gimp.count("\t"), 12);
+
+    result = runCli({"palette-file", "-q", "--palette", palette, "--recolor", recolor, "-o", out + "/recolor.act"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(fileBytes(out + "/recolor.act").size(), 772);
+    QCOMPARE(fileBytes(out + "/recolor.act").mid(768), QByteArray::fromHex("000cffff"));
+}
+
+void TestCliCommands::quietAndNoProgressOffTerminal()
+{
+    // Ten sprites would show a progress line on a terminal; a pipe gets none.
+    QStringList sprites;
+    for (int i = 0; i < 10; ++i) {
+        sprites << path(QStringLiteral("copy%1.png").arg(i));
+        QFile::remove(sprites.last());
+        QVERIFY(QFile::copy(path("a.png"), sprites.last()));
+    }
+    const QString out = freshFolder(dir.path(), "many-sprites");
+    CliResult result = runCli(QStringList{"export", "-o", out} + sprites);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(filesIn(out).size(), 12);
+    result = runCli(QStringList{"index", "-q", "--palette", exportedFile("Palette_p"), "-o", out, path("foreign.png")});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(!result.err.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliCommands)
+#include "tst_clicommands.moc"
