@@ -7,10 +7,6 @@
 
 int main(int argc, char* argv[])
 {
-    // Images carry their resolution into the PNG files. Without a screen Qt would assume 75 dots
-    // per inch; the window writes its screen's, which is 96 on every common desktop at normal
-    // scale, so this keeps the files byte for byte those of the window.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tintwerk-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTWERK_VERSION));

@@ -153,6 +153,12 @@ bool saveFileAtomically(const QByteArray& bytes, const QString& fileName, QStrin
     return true;
 }
 
+namespace {
+
+constexpr int dotsPerMeterAt96Dpi = 3780;
+
+} // namespace
+
 bool saveImageFile(const QImage& image, const QString& fileName, QString* error)
 {
     const QString suffix = QFileInfo(fileName).suffix();
@@ -162,7 +168,12 @@ bool saveImageFile(const QImage& image, const QString& fileName, QString* error)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (!writer.write(image)) {
+    // A new image takes the screen's resolution, which PNG files record: fixed, the same set
+    // gives the same bytes on every screen and without one.
+    QImage fixedResolution = image;
+    fixedResolution.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    fixedResolution.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+    if (!writer.write(fixedResolution)) {
         *error = writer.errorString();
         return false;
     }

@@ -90,6 +90,7 @@ private slots:
     void failingDeviceIsReported_data();
     void failingDeviceIsReported();
     void atomicWriteReplacesWholeFiles();
+    void savedBytesDoNotDependOnTheScreen();
     void fullDiskKeepsGoodFile();
 };
 
@@ -233,6 +234,29 @@ void TestImageFiles::atomicWriteReplacesWholeFiles()
     QVERIFY(!error.isEmpty());
     QVERIFY(error != QStringLiteral("Unknown error"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("palette.gpl")});
+}
+
+void TestImageFiles::savedBytesDoNotDependOnTheScreen()
+{
+    // Images made under different screens carry different resolutions; the files must not.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 20, 30, 128));
+    QByteArray previous;
+    for (const int dotsPerMeter : {2835, 3780, 7559}) {
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(dotsPerMeter));
+        QString error;
+        QVERIFY(saveImageFile(image, path, &error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (!previous.isEmpty())
+            QCOMPARE(bytes, previous);
+        previous = bytes;
+    }
 }
 
 void TestImageFiles::fullDiskKeepsGoodFile()
