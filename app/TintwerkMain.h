@@ -243,6 +243,7 @@ private:
     AutomaticGroupGeneration* autoGroupDialog = nullptr;
     PaletteGroupRemapParams pickerRestoreParams;
     QRgb pickerStartColor = 0;
+    bool recipeGestureStarted = false;
     std::vector<QMetaObject::Connection> scrollLinks;
     QActionGroup* imageActionGroup = nullptr;
     QAction* nextImageAction = nullptr;

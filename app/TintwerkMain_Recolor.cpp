@@ -34,6 +34,14 @@ void TintwerkMain::setUpRecolorEditor()
     connect(ui->valueCompressionSlider, &ExponentialSlider::onValueChanged, this,
             &TintwerkMain::onValueCompressionSlider_valueChanged);
 
+    // A new press on a slider starts a new undo step, however soon after the last one.
+    for (QWidget* slider : std::initializer_list<QWidget*>{ui->hueSlider, ui->saturationSlider, ui->valueSlider,
+                                                          ui->hueCompressionSlider, ui->saturationCompressionSlider,
+                                                          ui->valueCompressionSlider}) {
+        if (auto* handle = slider->findChild<QSlider*>())
+            connect(handle, &QSlider::sliderPressed, this, [this] { recipeGestureStarted = true; });
+    }
+
     colorPicker = new QColorDialog(this);
     colorPicker->setModal(true);
     connect(colorPicker, &QColorDialog::colorSelected, this, &TintwerkMain::on_newColorPreview);
@@ -51,7 +59,9 @@ void TintwerkMain::editSelectedRecipe(RecipeControl control, void (*edit)(Palett
         QT_TR_NOOP("Transparency"), QT_TR_NOOP("Key Color"),       QT_TR_NOOP("Reset Recolor")};
     PaletteGroupRemapParams recipe = selectedGroup->GetRemapParams();
     edit(recipe, value);
-    document->changeRecipe(selectedGroup, recipe, tr(stepNames[int(control)]), int(control), controlIsHeld(control));
+    const bool continuing = controlIsHeld(control) && !recipeGestureStarted;
+    recipeGestureStarted = false;
+    document->changeRecipe(selectedGroup, recipe, tr(stepNames[int(control)]), int(control), continuing);
 }
 
 bool TintwerkMain::controlIsHeld(RecipeControl control) const

@@ -42,6 +42,8 @@ bool ChangeRecipe::mergeWith(const QUndoCommand* other)
     const auto* next = static_cast<const ChangeRecipe*>(other);
     if (next->group != group || next->control != control)
         return false;
+    // A held control continues its gesture; otherwise only steps in quick succession (the
+    // notches of one spin of the wheel) belong together.
     if (!next->continuing && lastStep.elapsed() > mergeWindowMs)
         return false;
     after = next->after;

@@ -3,12 +3,16 @@
 #include "ScriptedPrompter.h"
 
 #include "app/TintwerkMain.h"
+#include "dialogs/AutomaticGroupGeneration.h"
 #include "widgets/ImageViewer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 /// What every test of the window starts from: a window that asks a script instead of a person,
@@ -72,6 +76,24 @@ protected:
         emit viewer->imageClicked(point, viewer);
         if (shift)
             QTest::keyRelease(window->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
+    }
+
+    /// "Automatic Group Generation...": `work` operates the modal dialog from inside its event
+    /// loop; a dialog left open is cancelled. False when the dialog did not come up.
+    bool runAutomaticGrouping(const std::function<void(AutomaticGroupGeneration&)>& work)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* dialog = qobject_cast<AutomaticGroupGeneration*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ran = true;
+            work(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        trigger("actionAutomatic_Group_Generation");
+        return ran;
     }
 
     QTemporaryDir dir;

@@ -96,17 +96,7 @@ void TestAutoGroups::cleanup()
 
 void TestAutoGroups::runDialog(const std::function<void(AutomaticGroupGeneration&)>& work)
 {
-    bool ran = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<AutomaticGroupGeneration*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        ran = true;
-        work(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    trigger("actionAutomatic_Group_Generation");
-    QVERIFY(ran);
+    QVERIFY(runAutomaticGrouping(work));
 }
 
 void TestAutoGroups::makeThreeRecoloredGroups()

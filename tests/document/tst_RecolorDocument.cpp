@@ -1,3 +1,4 @@
+#include "common/PaletteState.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
 
@@ -9,40 +10,6 @@
 #include <functional>
 
 namespace {
-
-// Everything an undo must give back: the group objects in order, their members in order, the
-// recipes to the bit and every color's remapped color.
-struct State
-{
-    std::vector<std::shared_ptr<PaletteGroup>> groups;
-    std::vector<std::vector<std::shared_ptr<PaletteColor>>> members;
-    std::vector<QByteArray> recipes;
-    std::vector<QRgb> remapped;
-    std::vector<QRgb> keys;
-
-    static State of(const Palette& palette)
-    {
-        State state;
-        for (int i = 0; i < palette.GetPaletteGroupCount(); ++i) {
-            const auto group = palette.GetPaletteGroup(i);
-            state.groups.push_back(group);
-            state.members.push_back(group->GetAllColors());
-            const PaletteGroupRemapParams& p = group->GetRemapParams();
-            const float fields[6] = {p.hueShift, p.saturationShift, p.valueShift, p.hueScale, p.saturationScale, p.valueScale};
-            state.recipes.push_back(QByteArray(reinterpret_cast<const char*>(fields), sizeof fields) +
-                                    char(p.transparent));
-            state.keys.push_back(group->GetOriginalColorCentroid().rgba());
-        }
-        for (const auto& color : palette.GetAllColors())
-            state.remapped.push_back(color->GetRemappedColor().rgba());
-        return state;
-    }
-    bool operator==(const State& other) const
-    {
-        return groups == other.groups && members == other.members && recipes == other.recipes &&
-               remapped == other.remapped && keys == other.keys;
-    }
-};
 
 // Twelve colors: reds, greens, blues and one half-transparent gray.
 QImage sprite()
@@ -150,7 +117,7 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
     }
     const auto originalImage = other.SaveToPaletteImage(false, true, true, 16, 16);
     const int undoneBefore = document->undoStack()->count();
-    const State before = State::of(document->palette());
+    const PaletteState before = PaletteState::of(document->palette());
     QSignalSpy changes(document.get(), &RecolorDocument::groupsChanged);
 
     switch (edit) {
@@ -181,17 +148,17 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
         document->finishRegrouping(true);
         break;
     }
-    const State after = State::of(document->palette());
+    const PaletteState after = PaletteState::of(document->palette());
     QVERIFY(!(after == before));
     QCOMPARE(document->undoStack()->count(), undoneBefore + 1);
     QCOMPARE(document->undoStack()->undoText(), stepName);
 
     document->undoStack()->undo();
-    QVERIFY(State::of(document->palette()) == before);
+    QVERIFY(PaletteState::of(document->palette()) == before);
     document->undoStack()->redo();
-    QVERIFY(State::of(document->palette()) == after);
+    QVERIFY(PaletteState::of(document->palette()) == after);
     document->undoStack()->undo();
-    QVERIFY(State::of(document->palette()) == before);
+    QVERIFY(PaletteState::of(document->palette()) == before);
     if (edit != Edit::ChangeRecipe)
         QVERIFY(changes.count() >= 3);
 }
@@ -200,14 +167,14 @@ void TestRecolorDocument::dragOfManyStepsIsOneStep()
 {
     groupThree();
     const auto blues = document->palette().GetPaletteGroup(2);
-    const State before = State::of(document->palette());
+    const PaletteState before = PaletteState::of(document->palette());
     const int steps = document->undoStack()->count();
     for (int i = 1; i <= 20; ++i)
         document->changeRecipe(blues, recipe(i / 100.0f), QStringLiteral("Hue"), 0, true);
     QCOMPARE(document->undoStack()->count(), steps + 1);
     QCOMPARE(blues->GetRemapParams().hueShift, 0.2f);
     document->undoStack()->undo();
-    QVERIFY(State::of(document->palette()) == before);
+    QVERIFY(PaletteState::of(document->palette()) == before);
 }
 
 void TestRecolorDocument::stepsOfOtherControlsOrGroupsStaySeparate()
@@ -244,26 +211,26 @@ void TestRecolorDocument::gestureEndingWhereItBeganLeavesNoStep()
 void TestRecolorDocument::failedPaletteReadChangesNothing()
 {
     groupThree();
-    const State before = State::of(document->palette());
+    const PaletteState before = PaletteState::of(document->palette());
     const int steps = document->undoStack()->count();
     QImage notAPalette = sprite();
     QVERIFY_EXCEPTION_THROWN(document->loadGroups(notAPalette, QStringLiteral("a.png")), std::runtime_error);
     QVERIFY_EXCEPTION_THROWN(document->loadRecipes(notAPalette, QStringLiteral("a.png")), std::runtime_error);
-    QVERIFY(State::of(document->palette()) == before);
+    QVERIFY(PaletteState::of(document->palette()) == before);
     QCOMPARE(document->undoStack()->count(), steps);
 }
 
 void TestRecolorDocument::cancelledRegroupingLeavesNoStep()
 {
     groupThree();
-    const State before = State::of(document->palette());
+    const PaletteState before = PaletteState::of(document->palette());
     const int steps = document->undoStack()->count();
     document->beginRegrouping();
     QVERIFY(document->isRegrouping());
     document->palette().CreateGroupsByClustering(4);
     document->finishRegrouping(false);
     QVERIFY(!document->isRegrouping());
-    QVERIFY(State::of(document->palette()) == before);
+    QVERIFY(PaletteState::of(document->palette()) == before);
     QCOMPARE(document->undoStack()->count(), steps);
 }
 
@@ -293,7 +260,7 @@ void TestRecolorDocument::modifiedFollowsEditsUndoAndSave()
 void TestRecolorDocument::addedImagesJoinOneNewGroup()
 {
     groupThree();
-    const State before = State::of(document->palette());
+    const PaletteState before = PaletteState::of(document->palette());
     QImage more(4, 1, QImage::Format_ARGB32);
     more.setPixel(0, 0, qRgb(250, 0, 0));
     more.setPixel(1, 0, sprite().pixel(0, 0)); // known already
