@@ -46,6 +46,10 @@ bool TintwerkMain::exportToFolder(const QString& title, FolderExport write)
     if (folder.isEmpty())
         return false;
     WriteReport report;
+    // Each image's file, and the two palettes of a whole set.
+    const int steps = int(document->images().size()) + (write == &RecolorSetWriter::writeRecolorSet ? 2 : 0);
+    const std::unique_ptr<Progress> progress = prompter->startProgress(this, tr("Writing files..."), steps);
+    report.setProgress([&progress](int handled) { return progress->advance(handled); });
     try {
         BusyCursor busy;
         const RecolorSetWriter writer(document->palette(), exportSettings());
@@ -56,6 +60,15 @@ bool TintwerkMain::exportToFolder(const QString& title, FolderExport write)
         return false;
     }
     reportWriteFailures(report);
+    if (report.stopped()) {
+        QStringList written;
+        for (const QString& fileName : report.written())
+            written << QDir::toNativeSeparators(fileName);
+        showError(tr("The export was cancelled."),
+                  written.isEmpty() ? tr("No file was written.")
+                                    : tr("These files were written before it stopped:\n%1").arg(written.join(QLatin1Char('\n'))));
+        return false;
+    }
     return report.ok();
 }
 

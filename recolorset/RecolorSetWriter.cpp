@@ -45,6 +45,8 @@ void RecolorSetWriter::writeEach(const ImageSet& images, const QString& folder, 
     const QDir dir(folder);
     int i = 0;
     for (const auto& [fileName, image] : images) {
+        if (!report.proceed())
+            return;
         const QString target = dir.filePath(name(baseNames[i++]));
         if (!image || image->isNull())
             report.addFailure(target, tr("Not written: %1 could not be read when it was opened.")
@@ -66,6 +68,8 @@ void RecolorSetWriter::writeIndexImages(const ImageSet& images, const QString& f
 void RecolorSetWriter::writePalette(bool useRemappedColors, const QString& fileName, WriteReport& report) const
 {
     checkNotEmpty();
+    if (!report.proceed())
+        return;
     report.save(*paletteImage(useRemappedColors), fileName);
 }
 

@@ -28,3 +28,10 @@ void WriteReport::addFailure(const QString& fileName, const QString& reason)
 {
     failed << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), reason);
 }
+
+bool WriteReport::proceed()
+{
+    if (!wasStopped && progress && !progress(int(done.size() + failed.size())))
+        wasStopped = true;
+    return !wasStopped;
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QByteArray;
 class QImage;
 
@@ -19,6 +21,15 @@ public:
     /// Records a file that was not written, for a reason found before writing.
     void addFailure(const QString& fileName, const QString& reason);
 
+    /// Asked before each file with the number of files handled so far; answering false stops the
+    /// writing there (see proceed()).
+    void setProgress(std::function<bool(int handled)> keepGoing) { progress = std::move(keepGoing); }
+    /// Whether the next file may be written: false once the progress answered stop, after which
+    /// the writer writes nothing more. Files already written stay.
+    bool proceed();
+    /// Whether the writing was stopped before all files were handled.
+    bool stopped() const { return wasStopped; }
+
     /// True when nothing failed so far.
     bool ok() const { return failed.isEmpty(); }
     /// One line per failed file: its native path, a colon and the reason.
@@ -29,4 +40,6 @@ public:
 private:
     QStringList failed;
     QStringList done;
+    std::function<bool(int)> progress;
+    bool wasStopped = false;
 };

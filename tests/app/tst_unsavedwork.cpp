@@ -55,6 +55,7 @@ private slots:
     void addedImagesJoinOneNewGroup();
     void droppedFilesCanBeAdded();
     void cancelledOpenKeepsTheSet();
+    void cancelledExportSaysWhatWasWritten();
 
 private:
     void editSomething();
@@ -330,6 +331,26 @@ void TestUnsavedWork::cancelledOpenKeepsTheSet()
     openColorImages(many);
     QCOMPARE(window->openImages().size(), size_t(5));
     QCOMPARE(prompter->progressReports.back(), 5);
+}
+
+void TestUnsavedWork::cancelledExportSaysWhatWasWritten()
+{
+    prompter->messageAnswers.push_back(QMessageBox::Yes);
+    drop({other});
+    editSomething();
+    const QString target = folder(QStringLiteral("cancelled"));
+    prompter->fileAnswers.push_back(target);
+    prompter->cancelProgressAfter = 1;
+    prompter->messageAnswers.push_back(QMessageBox::Ok);
+    trigger("actionExport_All");
+
+    // One index image was written, then Cancel: no palette, no success claimed, work unsaved.
+    const QStringList files = QDir(target).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(files[0].startsWith(QLatin1String("other_indexed_p")));
+    QCOMPARE(prompter->messageTexts().last(), QStringLiteral("The export was cancelled."));
+    QVERIFY(prompter->messages.back().informativeText.contains(QDir::toNativeSeparators(QDir(target).filePath(files[0]))));
+    QVERIFY(window->isWindowModified());
 }
 
 QTEST_MAIN(TestUnsavedWork)
