@@ -69,7 +69,10 @@ void TestTintwerkMain::windowFrame()
     // "[*]" is where the title marks unsaved work; it is not shown.
     QCOMPARE(window.windowTitle(), QStringLiteral("Tintwerk Sprite Tool[*]"));
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.size(), QSize(800, 500));
+    // Designed at 800 x 500; only where the fonts make its layout need more may it be larger.
+    QVERIFY(window.width() >= 800 && window.height() >= 500);
+    if (window.minimumSizeHint().boundedTo(QSize(800, 500)) == window.minimumSizeHint())
+        QCOMPARE(window.size(), QSize(800, 500));
     QVERIFY(!window.windowIcon().isNull());
 
     QCOMPARE(child<ImageViewer>(window, "originalImageViewer")->title(), QStringLiteral("Original"));
