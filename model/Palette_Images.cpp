@@ -4,8 +4,6 @@
 #include "model/ColorSet.h"
 #include "model/RgbLookup.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr QRgb opaqueBlack = 0xff000000u;
@@ -252,31 +250,10 @@ std::unique_ptr<QImage> Palette::CreateSelectionOverlay(const QImage& image,
 
     // Only a few colors are selected, and on a painted sheet neighbours seldom repeat: every
     // pixel is asked, without the run check of the other images, whose branch would guess wrong
-    // half the time. The empty background of a sheet is passed over a block at a time when no
-    // selected color is invisible.
+    // half the time.
     const ColorSet selected(values);
-    const bool skipInvisible = !selected.hasInvisible();
-    constexpr int block = 8;
     ArgbRowReader reader(image);
-    for (int y = 0; y < height; ++y) {
-        const QRgb* in = reader.row(y);
-        QRgb* out = reinterpret_cast<QRgb*>(result->scanLine(y));
-        int x = 0;
-        for (; x + block <= width; x += block) {
-            if (skipInvisible) {
-                QRgb alphas = 0;
-                for (int k = 0; k < block; ++k)
-                    alphas |= in[x + k];
-                if ((alphas & 0xff000000u) == 0) {
-                    std::fill_n(out + x, block, 0u);
-                    continue;
-                }
-            }
-            for (int k = 0; k < block; ++k)
-                out[x + k] = selected.contains(in[x + k]) ? mark : 0u;
-        }
-        for (; x < width; ++x)
-            out[x] = selected.contains(in[x]) ? mark : 0u;
-    }
+    for (int y = 0; y < height; ++y)
+        selected.markRow(reader.row(y), reinterpret_cast<QRgb*>(result->scanLine(y)), width, mark);
     return result;
 }
