@@ -168,7 +168,8 @@ bool TintwerkMain::readColorImages(const QStringList& fileNames, const Palette& 
         std::shared_ptr<QImage> image;
         {
             BusyCursor busy;
-            image = std::make_shared<QImage>(reader.read());
+            // Quantised once, to the 8-bit straight colors that every exported file holds.
+            image = std::make_shared<QImage>(toStraightArgb32(reader.read()));
             const int before = read->gathered.GetPaletteColorCount();
             read->gathered.AddImageColors(*image);
             const auto colors = read->gathered.GetAllColors();

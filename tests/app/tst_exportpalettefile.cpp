@@ -163,10 +163,10 @@ void TestExportPaletteFile::writesTheChosenColorsAndFormat_data()
     QTest::newRow("original, GIMP") << "o.gpl" << 0 << "o.gpl" << false << QByteArray("\n# Group 2\n")
                                     << "Palette files keep no transparency: 1 color(s) were written opaque.";
     QTest::newRow("recolor, GIMP") << "r.gpl" << 5 << "r.gpl" << true << QByteArray("\n# Group 2 (transparent)\n")
-                                   << "Palette files keep no transparency: 3 color(s) were written opaque.";
+                                   << "Palette files keep no transparency: 4 color(s) were written opaque.";
     QTest::newRow("suffix added from the filter") << "mine" << 7 << "mine.pal" << true
                                                   << QByteArray("JASC-PAL\r\n0100\r\n8\r\n")
-                                                  << "Palette files keep no transparency: 3 color(s) were written opaque.";
+                                                  << "Palette files keep no transparency: 4 color(s) were written opaque.";
     QTest::newRow("suffix of the name wins") << "x.hex" << 1 << "x.hex" << false << QByteArray("ff0000\n") << "Palette files keep no transparency: 1 color(s) were written opaque.";
 }
 

@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(recolor.groups[1].name, QStringLiteral("Group 2"));
         QCOMPARE(recolor.groups[2].name, QStringLiteral("Group 3 (transparent)"));
         QCOMPARE(recolor.groups[0].colors, std::vector<QRgb>({palette.GetPaletteGroup(0)->GetAllColors()[0]->GetRemappedColor().rgba()}));
-        QCOMPARE(recolor.groups[0].colors.front(), 0xFF00FF00u); // the reset recipe only makes it opaque
+        QCOMPARE(recolor.groups[0].colors.front(), 0x8000FF00u); // the reset recipe keeps the color, alpha too
         QCOMPARE(recolor.groups[2].colors, std::vector<QRgb>({0x00000000u}));
     }
 };
