@@ -41,9 +41,11 @@ class TintwerkMain;
 /// The single window of the program: the welcome panel or the three image views, the color
 /// group strip, the recolor editor and every menu command.
 ///
-/// The window owns all application state. Widgets never change the model themselves; they report
-/// through signals, and the window's slots change the model and then request refreshes, which
-/// run deferred and merged (see updateOriginalDisplay()).
+/// The window shows a RecolorDocument, which holds the open images, the palette and the history
+/// of edits; the window keeps the views, the selection and the menus. Widgets never change the
+/// model themselves; they report through signals, the window's slots edit through the document,
+/// and the document's signals request refreshes, which run deferred and merged (see
+/// updateOriginalDisplay()).
 ///
 /// Its operations are split over several source files, named for what they do.
 class TintwerkMain : public QMainWindow
