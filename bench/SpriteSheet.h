@@ -56,3 +56,53 @@ inline void measureCopy(benchmark::State& state, const QImage& sheet)
         benchmark::DoNotOptimize(copy.constBits());
     }
 }
+
+// A sheet as painters make it: 1024 x 2083 pixels of shaded sprites with anti-aliased edges, so
+// that about 56,000 colors occur and neighbouring pixels seldom repeat. About half the pixels are
+// transparent background; the edge pixels of each sprite are translucent.
+inline QImage paintedSheet()
+{
+    constexpr int width = 1024, height = 2083, cell = 64;
+    // Each kind of sprite has its own colors; several sprites of a kind share them.
+    constexpr int kinds = 140, kindColors = 400;
+    std::mt19937 rng(2083);
+    std::uniform_int_distribution<int> channel(0, 255), edgeAlpha(40, 220);
+    std::vector<std::vector<QRgb>> solid(kinds), edge(kinds);
+    for (int k = 0; k < kinds; ++k)
+        for (int i = 0; i < kindColors; ++i) {
+            const QRgb color = qRgb(channel(rng), channel(rng), channel(rng));
+            if (i % 10 == 0)
+                edge[std::size_t(k)].push_back((color & 0xffffffu) | (quint32(edgeAlpha(rng)) << 24));
+            else
+                solid[std::size_t(k)].push_back(color);
+        }
+    std::uniform_int_distribution<int> pickKind(0, kinds - 1);
+    std::uniform_real_distribution<double> radius(0.34 * cell, 0.46 * cell);
+    std::bernoulli_distribution repeatLeft(0.2);
+
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(0u);
+    for (int top = 0; top < height; top += cell)
+        for (int left = 0; left < width; left += cell) {
+            const int kind = pickKind(rng);
+            const std::vector<QRgb>& inside = solid[std::size_t(kind)];
+            const std::vector<QRgb>& rim = edge[std::size_t(kind)];
+            std::uniform_int_distribution<std::size_t> pickInside(0, inside.size() - 1), pickRim(0, rim.size() - 1);
+            const double rx = radius(rng), ry = radius(rng);
+            const double cx = left + cell / 2.0, cy = top + cell / 2.0;
+            for (int y = top; y < std::min(top + cell, height); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = left; x < left + cell; ++x) {
+                    const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+                    const double d = dx * dx + dy * dy;
+                    if (d >= 1.0)
+                        continue;
+                    if (x > left && qAlpha(row[x - 1]) == 255 && d < 0.85 && repeatLeft(rng))
+                        row[x] = row[x - 1];
+                    else
+                        row[x] = d < 0.85 ? inside[pickInside(rng)] : rim[pickRim(rng)];
+                }
+            }
+        }
+    return image;
+}

@@ -4,12 +4,12 @@
 // pixels transparent, runs of equal pixels), 1 the worst case (every visible pixel its own color).
 
 #include "model/Palette.h"
+#include "tests/model/PaletteOracle.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 
-#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -175,19 +175,7 @@ void RecolorImagePerPixel(benchmark::State& state)
 {
     const Sheet& s = sheet(int(state.range(0)));
     for (auto _ : state) {
-        std::map<QRgb, QColor> remapped;
-        for (const auto& color : s.palette.GetAllColors())
-            remapped[color->GetColor().rgba()] = color->GetRemappedColor();
-        QImage result(s.image.width(), s.image.height(), QImage::Format_ARGB32);
-        result.fill(Qt::transparent);
-        for (int y = 0; y < s.image.height(); ++y)
-            for (int x = 0; x < s.image.width(); ++x) {
-                const QColor color = s.image.pixelColor(x, y);
-                if (color.alpha() == 0)
-                    continue;
-                const auto found = remapped.find(color.rgba());
-                result.setPixelColor(x, y, found == remapped.end() ? QColor(0, 0, 0, 255) : found->second);
-            }
+        const QImage result = oracle::recolorImage(s.palette, s.image);
         benchmark::DoNotOptimize(result.constBits());
     }
     label(state);

@@ -1,5 +1,8 @@
 #include "model/ArgbRowReader.h"
 
+#include <QColor>
+#include <QRgba64>
+
 ArgbRowReader::ArgbRowReader(const QImage& image)
     : image(image)
     , buffer(std::size_t(qMax(image.width(), 0)))
@@ -14,6 +17,12 @@ ArgbRowReader::ArgbRowReader(const QImage& image)
     case QImage::Format_Indexed8:
         mode = Mode::Indexed;
         colorTable = image.colorTable();
+        break;
+    case QImage::Format_RGBA64:
+        mode = Mode::Rgba64;
+        break;
+    case QImage::Format_RGBA64_Premultiplied:
+        mode = Mode::Rgba64Premultiplied;
         break;
     default:
         mode = Mode::Generic;
@@ -42,6 +51,20 @@ const QRgb* ArgbRowReader::row(int y)
             const int index = line[x];
             buffer[std::size_t(x)] = index < tableSize ? colorTable[index] : 0u;
         }
+        break;
+    }
+    case Mode::Rgba64: {
+        // The rounding to 8 bits is QColor's own, as pixelColor(x, y).rgba() has it.
+        const QRgba64* pixels = reinterpret_cast<const QRgba64*>(line);
+        for (int x = 0; x < width; ++x)
+            buffer[std::size_t(x)] = QColor(pixels[x]).rgba();
+        break;
+    }
+    case Mode::Rgba64Premultiplied: {
+        // Unpremultiplied at 16 bits before the rounding, as pixelColor does.
+        const QRgba64* pixels = reinterpret_cast<const QRgba64*>(line);
+        for (int x = 0; x < width; ++x)
+            buffer[std::size_t(x)] = QColor(pixels[x].unpremultiplied()).rgba();
         break;
     }
     case Mode::Generic:

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QRgb>
 #include <QVector>
 
 #include <vector>
 
-// Reads an image row by row as the ARGB values that QImage::pixelColor(x, y).rgba() gives, so
-// that every palette operation sees the same pixels whatever the image's format. The formats
-// sprites are loaded in (32-bit ARGB and RGB, 8-bit indexed) are read straight from the scan
-// line; every other format goes through pixelColor, which defines the values.
+// Reads an image row by row as the 8-bit straight ARGB values that QImage::pixelColor(x, y).rgba()
+// gives, so that every palette operation sees the same pixels whatever the image's format. That
+// value is also what every exported file holds: a palette color taken from a 16-bit or
+// premultiplied image at full precision would not survive its own export and reopening. The
+// formats sprites are loaded in are read straight from the scan line; every other format goes
+// through pixelColor, which defines the values.
 class ArgbRowReader
 {
 public:
@@ -20,15 +21,8 @@ public:
     /// Row y (0 <= y < height) as width ARGB values; valid until the next call.
     const QRgb* row(int y);
 
-    /// The pixel as the QColor that pixelColor gives, given the value row() returned for it.
-    /// Only formats with more than 8 bits per channel carry more than that value.
-    QColor color(int x, int y, QRgb value) const
-    {
-        return mode == Mode::Generic ? image.pixelColor(x, y) : QColor::fromRgba(value);
-    }
-
 private:
-    enum class Mode { Direct, Opaque, Indexed, Generic };
+    enum class Mode { Direct, Opaque, Indexed, Rgba64, Rgba64Premultiplied, Generic };
 
     const QImage& image;
     Mode mode;

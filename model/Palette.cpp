@@ -37,7 +37,7 @@ void Palette::AddImageColors(const QImage& image)
                 continue;
             previous = value;
             if (qAlpha(value) != 0 && !colorPositions.contains(value))
-                appendColor(reader.color(x, y, value), value);
+                appendColor(QColor::fromRgba(value), value);
         }
     }
 }

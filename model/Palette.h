@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ColorImage.h"
 #include "model/PaletteColor.h"
 #include "model/PaletteGroup.h"
 #include "model/PaletteGroupRemapParams.h"

@@ -53,7 +53,10 @@ QColor PaletteColor::colorFromHsv(float hue, float saturation, float value)
 
 void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRemapParams& params)
 {
-    if (params.transparent) {
+    // An invisible color stays invisible, and as transparent black: with the red, green and
+    // blue of a recipe it could come out as transparent white, which separates the groups of a
+    // palette image.
+    if (params.transparent || color.alpha() == 0) {
         remappedColor = QColor(0, 0, 0, 0);
         return;
     }
@@ -79,5 +82,8 @@ void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRema
         static_cast<float>(sk + double(params.saturationShift) + double(saturationOffset)));
     const float value = normalizeV(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
 
+    // A recipe changes hue, saturation and value only: the soft edge or shadow of a sprite
+    // must stay as see-through as it was painted. The alpha is copied at full precision.
     remappedColor = colorFromHsv(hue, saturation, value);
+    remappedColor.setAlphaF(color.alphaF());
 }

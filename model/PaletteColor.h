@@ -25,8 +25,9 @@ public:
     QColor GetRemappedColor() const { return remappedColor; }
 
     /// Recomputes the remapped color from the original color, the group's original centroid
-    /// and the group's recipe. The result is opaque unless the recipe is transparent, in which
-    /// case it is transparent black.
+    /// and the group's recipe. The result keeps the original color's alpha unless the recipe is
+    /// transparent or the original color fully transparent, in which cases it is transparent
+    /// black.
     void SetRemapParams(const QColor& centroid, const PaletteGroupRemapParams& params);
 
     /// Wraps a hue into [0, 1] by whole turns. An input of exactly 1 stays 1; callers that make

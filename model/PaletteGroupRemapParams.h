@@ -3,7 +3,7 @@
 // A recolor recipe is six plain floats and a switch. The shifts move a group's average color
 // in HSV space (hue in turns, saturation and value from 0 to 1); the scales stretch each member's
 // offset from that average. Default construction gives the reset recipe, which reproduces the
-// original colors (made opaque).
+// original colors.
 struct PaletteGroupRemapParams
 {
     float hueShift = 0.0f;

@@ -1,6 +1,7 @@
 #include "model/Palette.h"
 
 #include "model/ArgbRowReader.h"
+#include "model/ColorSet.h"
 #include "model/RgbLookup.h"
 
 namespace {
@@ -163,20 +164,23 @@ std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) cons
 
 std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
 {
+    // The position table with each color's remapped color in place of its position: one read
+    // per pixel instead of two dependent ones, which on sheets of many colors are both misses.
     std::vector<QRgb> remapped(colors.size());
     forEachColor(colors, [&](std::size_t i, const PaletteColor& color) { remapped[i] = color.GetRemappedColor().rgba(); });
+    const RgbLookup remappedOf = colorPositions.withPayloads([&](quint32 position) { return remapped[position]; });
 
     return mapPixels(
         image,
         [&](QRgb value) -> QRgb {
             if (!isVisible(value))
                 return 0;
-            const quint32* position = colorPositions.find(value);
-            return position ? remapped[*position] : opaqueBlack;
+            const quint32* color = remappedOf.find(value);
+            return color ? *color : opaqueBlack;
         },
         [&](QRgb value) {
             if (isVisible(value))
-                colorPositions.prefetch(value);
+                remappedOf.prefetch(value);
         });
 }
 
@@ -213,14 +217,15 @@ std::unique_ptr<QImage> Palette::CreateControlImage(const QImage& image) const
 std::unique_ptr<QImage> Palette::CreateSelectionOverlay(const QImage& image,
     const std::vector<std::shared_ptr<PaletteColor>>& selection) const
 {
-    RgbLookup selected(selection.size());
+    std::vector<QRgb> values;
+    values.reserve(selection.size());
     std::shared_ptr<PaletteColor> first;
     for (const auto& color : selection) {
         if (!color)
             continue;
         if (!first)
             first = color;
-        selected.insert(color->GetColor().rgba(), 0);
+        values.push_back(color->GetColor().rgba());
     }
     if (!first)
         return nullptr;
@@ -237,5 +242,18 @@ std::unique_ptr<QImage> Palette::CreateSelectionOverlay(const QImage& image,
                     : PaletteColor::normalizeV(static_cast<float>(value - 0.5)))
                           .rgba();
 
-    return mapPixels(image, [&](QRgb pixel) -> QRgb { return selected.contains(pixel) ? mark : 0; });
+    const int width = image.width();
+    const int height = image.height();
+    auto result = std::make_unique<QImage>(width, height, QImage::Format_ARGB32);
+    if (result->isNull())
+        return result;
+
+    // Only a few colors are selected, and on a painted sheet neighbours seldom repeat: every
+    // pixel is asked, without the run check of the other images, whose branch would guess wrong
+    // half the time.
+    const ColorSet selected(values);
+    ArgbRowReader reader(image);
+    for (int y = 0; y < height; ++y)
+        selected.markRow(reader.row(y), reinterpret_cast<QRgb*>(result->scanLine(y)), width, mark);
+    return result;
 }

@@ -3,15 +3,19 @@
 #include "model/ArgbRowReader.h"
 #include "model/RgbLookup.h"
 
+#include <QString>
+
 #include <array>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 // Separates the groups, pads the grid and stands for empty entries. No palette color is ever
-// written as this: original colors are visible, remapped ones opaque or transparent black.
+// written as this: original colors are visible, remapped ones keep their original's alpha or
+// are transparent black.
 constexpr QRgb transparentWhite = 0x00ffffffu;
 
 constexpr int metadataFields = 6;
@@ -59,17 +63,58 @@ public:
         return row[k % width];
     }
 
-    QColor colorAt(qint64 k)
-    {
-        return reader.color(int(k % width), int(k / width), at(k));
-    }
-
 private:
     ArgbRowReader reader;
     const int width;
     int rowY = -1;
     const QRgb* row = nullptr;
 };
+
+// The recipe fields in metadata order, with the values a palette may bring. The recolor editor
+// reaches hue shifts of half a turn either way, saturation and value shifts of 100% (and more,
+// one range-button press of 100% at a time) and scales from 0 to about 2.83. Recipes from files
+// may go some way beyond that, and a negative scale, which mirrors the colors about the
+// centroid, still means something; values past these limits come only from damaged or foreign
+// files and would take the arithmetic where it means nothing.
+struct FieldRule
+{
+    const char* name;
+    float lowest;
+    float highest;
+};
+constexpr std::array<FieldRule, metadataFields> fieldRules { {
+    { "hue shift", -2.0f, 2.0f },
+    { "saturation shift", -100.0f, 100.0f },
+    { "value shift", -100.0f, 100.0f },
+    { "hue scale", -16.0f, 16.0f },
+    { "saturation scale", -16.0f, 16.0f },
+    { "value scale", -16.0f, 16.0f },
+} };
+
+PaletteGroupRemapParams recipeOf(const std::array<float, metadataFields>& fields, std::size_t group)
+{
+    for (std::size_t j = 0; j < metadataFields; ++j) {
+        const FieldRule& rule = fieldRules[j];
+        // Written so that NaN fails too.
+        if (!(fields[j] >= rule.lowest && fields[j] <= rule.highest))
+            throw std::runtime_error(QStringLiteral("Invalid recolor settings in the palette metadata! "
+                                                    "Group %1 has a %2 of %3; it must lie between %4 and %5.")
+                                         .arg(group + 1)
+                                         .arg(QLatin1String(rule.name))
+                                         .arg(double(fields[j]))
+                                         .arg(double(rule.lowest))
+                                         .arg(double(rule.highest))
+                                         .toStdString());
+    }
+    PaletteGroupRemapParams params;
+    params.hueShift = fields[0];
+    params.saturationShift = fields[1];
+    params.valueShift = fields[2];
+    params.hueScale = fields[3];
+    params.saturationScale = fields[4];
+    params.valueScale = fields[5];
+    return params;
+}
 
 struct Run
 {
@@ -183,6 +228,20 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
     if (groupRuns < n)
         throw std::runtime_error("Palette contains fewer groups than its metadata describes!");
 
+    // The recipes are read and checked while nothing has changed yet.
+    std::vector<PaletteGroupRemapParams> recipes;
+    if (applyRecolor) {
+        recipes.reserve(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            std::array<float, metadataFields> fields;
+            const qint64 base = metadata.begin + qint64(metadataFields * k);
+            for (std::size_t j = 0; j < metadataFields; ++j)
+                fields[j] = floatFromPixel(pixels.at(base + qint64(j)));
+            recipes.push_back(recipeOf(fields, k));
+            recipes.back().transparent = qAlpha(pixels.at(runs[k].begin)) == 0;
+        }
+    }
+
     // Nothing has changed so far; from here on the image is known to fit.
     if (replaceGroups)
         groups.clear();
@@ -205,7 +264,7 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
             bool namedBefore = false;
             for (qint64 k = runs[j].begin; k < runs[j].end; ++k) {
                 std::shared_ptr<PaletteColor> color = replaceColors
-                    ? addPaletteColor(pixels.colorAt(k))
+                    ? addPaletteColor(QColor::fromRgba(pixels.at(k)))
                     : GetPaletteColor(QColor::fromRgba(pixels.at(k)));
                 if (!color)
                     continue;
@@ -224,22 +283,9 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
         }
     }
 
-    if (applyRecolor) {
-        for (std::size_t k = 0; k < n; ++k) {
-            PaletteGroupRemapParams params;
-            const qint64 base = metadata.begin + qint64(metadataFields * k);
-            params.hueShift = floatFromPixel(pixels.at(base + 0));
-            params.saturationShift = floatFromPixel(pixels.at(base + 1));
-            params.valueShift = floatFromPixel(pixels.at(base + 2));
-            params.hueScale = floatFromPixel(pixels.at(base + 3));
-            params.saturationScale = floatFromPixel(pixels.at(base + 4));
-            params.valueScale = floatFromPixel(pixels.at(base + 5));
-            params.transparent = qAlpha(pixels.at(runs[k].begin)) == 0;
-            // Runs repeating colors (a recolor palette read as groups) can merge groups away.
-            if (k < groups.size())
-                groups[k]->SetRemapParams(params);
-        }
-    }
+    // Runs repeating colors (a recolor palette read as groups) can merge groups away.
+    for (std::size_t k = 0; k < recipes.size() && k < groups.size(); ++k)
+        groups[k]->SetRemapParams(recipes[k]);
 
     removeEmptyGroups();
     CreateOrphanGroup();

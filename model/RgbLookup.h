@@ -54,6 +54,19 @@ public:
             ::prefetch(table.data() + slotOf(key));
     }
 
+    /// A copy holding the same keys, each with f(its payload) as payload.
+    template <typename F>
+    RgbLookup withPayloads(F f) const
+    {
+        RgbLookup copy(*this);
+        for (Slot& slot : copy.table)
+            if (slot.key != 0)
+                slot.payload = f(slot.payload);
+        if (copy.hasZero)
+            copy.zeroPayload = f(copy.zeroPayload);
+        return copy;
+    }
+
     bool contains(QRgb key) const { return find(key) != nullptr; }
     std::size_t size() const { return count; }
     /// Removes every key and gives back the memory.

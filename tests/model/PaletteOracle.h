@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <array>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -30,8 +32,9 @@ inline std::vector<QColor> addImageColors(std::vector<QColor> colors, const QIma
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor color = image.pixelColor(x, y);
+            // Colors are kept as the 8-bit values that exported files hold.
             if (color.alpha() > 0 && known.insert(color.rgba()).second)
-                colors.push_back(color);
+                colors.push_back(QColor::fromRgba(color.rgba()));
         }
     return colors;
 }
@@ -126,15 +129,29 @@ inline QImage selectionOverlay(const QImage& image, const std::vector<std::share
 
 } // namespace oracle
 
-// Everything observable about a palette: which objects it holds and what they hold.
+// Everything observable about a palette: which objects it holds and what they hold, colors at
+// their full 16-bit precision and recipes as the bits of their fields.
 struct PaletteSnapshot
 {
+    using RecipeBits = std::array<quint32, 7>;
+
+    static RecipeBits bitsOf(const PaletteGroupRemapParams& params)
+    {
+        const float fields[] = { params.hueShift, params.saturationShift, params.valueShift,
+            params.hueScale, params.saturationScale, params.valueScale };
+        RecipeBits bits {};
+        for (std::size_t j = 0; j < 6; ++j)
+            std::memcpy(&bits[j], &fields[j], sizeof bits[j]);
+        bits[6] = params.transparent ? 1 : 0;
+        return bits;
+    }
+
     explicit PaletteSnapshot(const Palette& palette)
     {
         for (const auto& color : palette.GetAllColors()) {
             colors.push_back(color.get());
-            values.push_back(color->GetColor().rgba());
-            remapped.push_back(color->GetRemappedColor().rgba());
+            values.push_back(color->GetColor().rgba64());
+            remapped.push_back(color->GetRemappedColor().rgba64());
             indexed.push_back(palette.GetPaletteColorPtr(color->GetColor()));
         }
         for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
@@ -144,9 +161,9 @@ struct PaletteSnapshot
             for (const auto& color : group->GetAllColors())
                 list.push_back(color.get());
             members.push_back(list);
-            params.push_back(group->GetRemapParams());
-            centroids.push_back(group->GetOriginalColorCentroid().rgba());
-            remapCentroids.push_back(group->GetRemapColorCentroid().rgba());
+            params.push_back(bitsOf(group->GetRemapParams()));
+            centroids.push_back(group->GetOriginalColorCentroid().rgba64());
+            remapCentroids.push_back(group->GetRemapColorCentroid().rgba64());
         }
     }
 
@@ -158,12 +175,12 @@ struct PaletteSnapshot
     }
 
     std::vector<const PaletteColor*> colors;
-    std::vector<QRgb> values;
-    std::vector<QRgb> remapped;
+    std::vector<quint64> values;
+    std::vector<quint64> remapped;
     std::vector<const PaletteColor*> indexed;
     std::vector<const PaletteGroup*> groups;
     std::vector<std::vector<const PaletteColor*>> members;
-    std::vector<PaletteGroupRemapParams> params;
-    std::vector<QRgb> centroids;
-    std::vector<QRgb> remapCentroids;
+    std::vector<RecipeBits> params;
+    std::vector<quint64> centroids;
+    std::vector<quint64> remapCentroids;
 };

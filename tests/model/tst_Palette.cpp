@@ -150,7 +150,9 @@ private slots:
         QCOMPARE(all[0], first[0]);
     }
 
-    // Formats other than 32-bit ARGB are read as pixelColor reads them, 16-bit ones included.
+    // Every format is read as pixelColor(x, y).rgba() reads it: 16-bit and premultiplied
+    // pixels give the 8-bit straight colors that an exported file holds, not QColors of more
+    // precision, which would not survive their own export.
     void addImageColorsMatchesPixelColor_data()
     {
         QTest::addColumn<int>("format");
@@ -159,6 +161,8 @@ private slots:
         QTest::newRow("ARGB32 premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
         QTest::newRow("indexed") << int(QImage::Format_Indexed8);
         QTest::newRow("RGBA64") << int(QImage::Format_RGBA64);
+        QTest::newRow("RGBA64 premultiplied") << int(QImage::Format_RGBA64_Premultiplied);
+        QTest::newRow("grayscale 16") << int(QImage::Format_Grayscale16);
         QTest::newRow("RGB888") << int(QImage::Format_RGB888);
     }
 
@@ -168,7 +172,7 @@ private slots:
         std::mt19937 rng(11);
         const QImage sheet = testimages::spriteSheet(61, 37, testimages::distinctColors(150, rng), rng, 6);
         QImage image = sheet.convertToFormat(QImage::Format(format));
-        if (format == QImage::Format_RGBA64) {
+        if (format == QImage::Format_RGBA64 || format == QImage::Format_RGBA64_Premultiplied) {
             // Components that are not multiples of 257 exercise the 16-bit readings.
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); x += 3) {

@@ -8,6 +8,7 @@
 #include <random>
 
 Q_DECLARE_METATYPE(PaletteGroupRemapParams)
+Q_DECLARE_METATYPE(QRgba64)
 
 namespace {
 
@@ -164,11 +165,65 @@ private slots:
         }
     }
 
-    void resetRecipeMakesTranslucentColorsOpaque()
+    // A recipe moves hue, saturation and value; the alpha is the original color's own, and a
+    // transparent group (or an invisible original) gives transparent black.
+    void remapKeepsAlpha_data()
     {
-        PaletteColor color(QColor(200, 40, 90, 100));
-        color.SetRemapParams(QColor(0, 0, 255), PaletteGroupRemapParams {});
-        QCOMPARE(color.GetRemappedColor().rgba(), qRgba(200, 40, 90, 255));
+        QTest::addColumn<QColor>("original");
+        QTest::addColumn<PaletteGroupRemapParams>("params");
+        QTest::addColumn<QRgba64>("expected");
+        QTest::addColumn<QColor>("centroid");
+
+        const QColor centroid(0, 0, 255);
+        QTest::newRow("reset recipe reproduces a translucent color")
+            << QColor(200, 40, 90, 100) << PaletteGroupRemapParams {} << QColor(200, 40, 90, 100).rgba64() << centroid;
+        QTest::newRow("reset recipe reproduces the faintest color")
+            << QColor(13, 250, 7, 1) << PaletteGroupRemapParams {} << QColor(13, 250, 7, 1).rgba64() << centroid;
+        PaletteColor opaqueTwin(QColor(200, 40, 90));
+        opaqueTwin.SetRemapParams(centroid, recipe(0.3f, -0.2f, 0.1f, 2, 0.5f, 1.5f));
+        QColor shifted = opaqueTwin.GetRemappedColor();
+        shifted.setAlpha(100);
+        QTest::newRow("shifted translucent color: the opaque twin's color, own alpha")
+            << QColor(200, 40, 90, 100) << recipe(0.3f, -0.2f, 0.1f, 2, 0.5f, 1.5f) << shifted.rgba64() << centroid;
+        const QColor deep = QColor::fromRgba64(0x8000, 0x4000, 0x2000, 0x1234);
+        QTest::newRow("16-bit alpha kept to the bit")
+            << deep << PaletteGroupRemapParams {} << QRgba64::fromRgba64(0x8000, 0x4000, 0x2000, 0x1234) << deep;
+        QTest::newRow("transparent recipe on a translucent color")
+            << QColor(200, 40, 90, 100) << recipe(0, 0, 0, 1, 1, 1, true) << QRgba64::fromRgba64(0, 0, 0, 0) << centroid;
+        QTest::newRow("invisible original brightened to white stays transparent black")
+            << QColor(250, 250, 250, 0) << recipe(0, 0, 0.5f, 1, 1, 1) << QRgba64::fromRgba64(0, 0, 0, 0) << QColor(250, 250, 250);
+    }
+
+    void remapKeepsAlpha()
+    {
+        QFETCH(QColor, original);
+        QFETCH(PaletteGroupRemapParams, params);
+        QFETCH(QRgba64, expected);
+        QFETCH(QColor, centroid);
+        PaletteColor color(original);
+        color.SetRemapParams(centroid, params);
+        // Red, green and blue pass through HSV, so they agree at 8 bits; alpha is copied.
+        QCOMPARE(color.GetRemappedColor().rgba(), expected.toArgb32());
+        QCOMPARE(color.GetRemappedColor().rgba64().alpha(), expected.alpha());
+    }
+
+    // With the reset recipe every 8-bit color comes back exactly, alpha included, whatever the
+    // group's centroid: the HSV round trip stays well inside the 8-bit rounding.
+    void resetRecipeReproducesEightBitColors()
+    {
+        const QColor centroids[] = { QColor(0, 0, 255), QColor(128, 128, 128), QColor(250, 10, 20) };
+        int checked = 0;
+        for (int r = 0; r < 256; r += 3)
+            for (int g = 1; g < 256; g += 5)
+                for (int b = 2; b < 256; b += 7) {
+                    const QRgb value = qRgba(r, g, b, 1 + (r + g + b) % 255);
+                    PaletteColor color(QColor::fromRgba(value));
+                    color.SetRemapParams(centroids[(r + b) % 3], PaletteGroupRemapParams {});
+                    if (color.GetRemappedColor().rgba() != value)
+                        QFAIL(qPrintable(QString::number(value, 16)));
+                    ++checked;
+                }
+        QVERIFY(checked > 50000);
     }
 
     void transparentRecipe_data()

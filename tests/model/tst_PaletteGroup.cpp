@@ -95,7 +95,7 @@ private slots:
         QVERIFY(group.GetRemapParams() == params);
         QVERIFY(group.ContainsColor(QColor(10, 200, 10)));
         QVERIFY(!group.ContainsColor(QColor(10, 200, 10, 128)));
-        // The reset recipe reproduces opaque members.
+        // The reset recipe reproduces the members.
         for (const auto& color : group.GetAllColors())
             QCOMPARE(color->GetRemappedColor().rgba(), color->GetColor().rgba());
     }
@@ -199,6 +199,41 @@ private slots:
         QVERIFY2(std::abs(centroid.red() - key.red()) <= 1 && std::abs(centroid.green() - key.green()) <= 1
                 && std::abs(centroid.blue() - key.blue()) <= 1,
             qPrintable(centroid.name()));
+    }
+
+    // Whether the recipe comes from the sliders or from a key color, each member keeps its own
+    // alpha: a sprite's soft edge stays soft in every recolor.
+    void membersKeepTheirAlpha_data()
+    {
+        QTest::addColumn<bool>("fromKeyColor");
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("key color") << true << false;
+        QTest::newRow("shifted and scaled recipe") << false << false;
+        QTest::newRow("key color on a transparent group") << true << true;
+    }
+
+    void membersKeepTheirAlpha()
+    {
+        QFETCH(bool, fromKeyColor);
+        QFETCH(bool, transparent);
+        const ColorList members { std::make_shared<PaletteColor>(QColor(200, 40, 40, 255)),
+            std::make_shared<PaletteColor>(QColor(180, 60, 30, 128)),
+            std::make_shared<PaletteColor>(QColor(150, 20, 50, 3)) };
+        PaletteGroup group(members);
+        group.SetRemapParams(PaletteGroupRemapParams { 0.1f, 0.2f, -0.1f, 1.5f, 0.5f, 2.0f, transparent });
+        if (fromKeyColor)
+            group.SetRemapParams(QColor(30, 60, 220));
+        QCOMPARE(group.GetRemapParams().transparent, transparent);
+        for (const auto& color : members) {
+            const QColor remapped = color->GetRemappedColor();
+            QCOMPARE(remapped.alpha(), transparent ? 0 : color->GetColor().alpha());
+            if (transparent)
+                QCOMPARE(remapped.rgba(), qRgba(0, 0, 0, 0));
+        }
+        if (!transparent) {
+            // The recipe changed the colors themselves, not only kept them.
+            QVERIFY(members[1]->GetRemappedColor().rgb() != members[1]->GetColor().rgb());
+        }
     }
 };
 

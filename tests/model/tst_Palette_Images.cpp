@@ -189,19 +189,26 @@ private slots:
             }
     }
 
-    void resetRecolorMakesVisiblePixelsOpaque()
+    // With every group at the reset recipe the recolor is the sprite itself, translucent pixels
+    // included; only invisible pixels come back as transparent black.
+    void resetRecolorReproducesSprite()
     {
         std::mt19937 rng(4);
         const QImage sprite = testimages::spriteSheet(30, 20, testimages::distinctColors(40, rng), rng, 5);
         Palette palette;
         palette.AddImageColors(sprite);
         palette.Reset();
+        const ColorList colors = palette.GetAllColors();
+        palette.CreateGroup(ColorList(colors.begin() + 5, colors.begin() + 20));
+        int translucent = 0;
         const auto recolored = palette.RecolorImage(sprite);
         for (int y = 0; y < sprite.height(); ++y)
             for (int x = 0; x < sprite.width(); ++x) {
                 const QRgb original = sprite.pixel(x, y);
-                QCOMPARE(recolored->pixel(x, y), qAlpha(original) ? (original | 0xff000000u) : 0u);
+                translucent += qAlpha(original) > 0 && qAlpha(original) < 255 ? 1 : 0;
+                QCOMPARE(recolored->pixel(x, y), qAlpha(original) ? original : 0u);
             }
+        QVERIFY(translucent > 0);
     }
 
     void singleGroupKeyImage()
@@ -286,6 +293,42 @@ private slots:
         QCOMPARE(*palette.CreateColorImage(indexes), oracle::colorImage(palette, indexes));
         const QImage ownIndexes = *palette.CreateIndexImage(image, true);
         QCOMPARE(*palette.CreateColorImage(ownIndexes), oracle::colorImage(palette, ownIndexes));
+    }
+
+    // The overlay marks selected colors whether visible or not: a selection holding an invisible
+    // value must find it inside the transparent background too, and large selections and images
+    // whose width is no multiple of any block size must agree with the per-pixel method.
+    void overlayMatchesPerPixelMethod_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("invisible");
+        QTest::newRow("few colors") << 61 << 3 << false;
+        QTest::newRow("an invisible value among them") << 61 << 3 << true;
+        QTest::newRow("every color") << 37 << 120 << false;
+        QTest::newRow("narrower than a block") << 5 << 10 << true;
+    }
+
+    void overlayMatchesPerPixelMethod()
+    {
+        QFETCH(int, width);
+        QFETCH(int, selected);
+        QFETCH(bool, invisible);
+        std::mt19937 rng(23);
+        const std::vector<QRgb> colors = testimages::distinctColors(120, rng);
+        QImage image = testimages::spriteSheet(width, 40, colors, rng, 20);
+        // Long transparent stretches of one invisible value, as a sheet's background has.
+        const QRgb background = qRgba(9, 8, 7, 0);
+        for (int y = 10; y < 30; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, background);
+        ColorList selection;
+        if (invisible)
+            selection.push_back(std::make_shared<PaletteColor>(QColor::fromRgba(background)));
+        for (int i = 0; i < selected; ++i)
+            selection.push_back(std::make_shared<PaletteColor>(QColor::fromRgba(colors[std::size_t(i)])));
+        const Palette palette = paletteFor(colors, rng);
+        QCOMPARE(*palette.CreateSelectionOverlay(image, selection), oracle::selectionOverlay(image, selection));
     }
 
     void nullImageGivesNullImage()

@@ -12,6 +12,7 @@
 #include <random>
 
 Q_DECLARE_METATYPE(std::vector<QRgb>)
+Q_DECLARE_METATYPE(PaletteGroupRemapParams)
 
 namespace {
 
@@ -375,6 +376,82 @@ private slots:
         const PaletteSnapshot before(palette);
         QCOMPARE(failureOf(palette, image, replaceColors, replaceGroups, applyRecolor), message);
         QVERIFY(PaletteSnapshot(palette) == before);
+    }
+
+    // A recipe no control could come near (not a number, infinite, or far out of range) marks a
+    // damaged or foreign file: refused with the group, the field and the value named, and the
+    // palette left as it was to the bit. Every field, and both flows that apply recipes.
+    void recipeOutOfReachIsRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<bool>("replaceGroups");
+        QTest::addColumn<QString>("message");
+
+        const char* const names[] = { "hue shift", "saturation shift", "value shift", "hue scale",
+            "saturation scale", "value scale" };
+        const char* const limits[] = { "-2 and 2", "-100 and 100", "-100 and 100", "-16 and 16",
+            "-16 and 16", "-16 and 16" };
+        const struct {
+            const char* name;
+            float value;
+        } values[] = { { "nan", std::numeric_limits<float>::quiet_NaN() },
+            { "inf", std::numeric_limits<float>::infinity() },
+            { "-inf", -std::numeric_limits<float>::infinity() }, { "1e+09", 1e9f } };
+        for (int field = 0; field < 6; ++field)
+            for (const auto& bad : values)
+                for (const bool replaceGroups : { false, true }) {
+                    const QString message = QStringLiteral("Invalid recolor settings in the palette metadata! "
+                                                           "Group 2 has a %1 of %2; it must lie between %3.")
+                                                .arg(QLatin1String(names[field]), QLatin1String(bad.name),
+                                                    QLatin1String(limits[field]));
+                    QTest::addRow("%s %s%s", names[field], bad.name, replaceGroups ? ", regrouping" : "")
+                        << field << bad.value << replaceGroups << message;
+                }
+    }
+
+    void recipeOutOfReachIsRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(float, value);
+        QFETCH(bool, replaceGroups);
+        QFETCH(QString, message);
+
+        Palette source = groupedPalette({ 2, 3 }, 5);
+        source.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams { 0.1f, 0.2f, 0.3f, 1.5f, 0.5f, 2.0f, false });
+        QImage image = *source.SaveToPaletteImage(true, true, true, 0, 0);
+        // Group 2's metadata is the last six pixels.
+        const int k = image.width() * image.height() - 6 + field;
+        image.setPixel(k % image.width(), k / image.width(), floatPixel(value));
+
+        Palette palette = groupedPalette({ 3, 1 }, 7);
+        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { -0.0f, 0.25f, 0, 0.5f, 1, 1, false });
+        palette.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams { 0, 0, 0, 1, 1, 1, true });
+        const PaletteSnapshot before(palette);
+        QCOMPARE(failureOf(palette, image, false, replaceGroups, true), message);
+        QVERIFY(PaletteSnapshot(palette) == before);
+    }
+
+    // Values the controls reach, and some way beyond, are read as they are.
+    void recipeWithinReachIsRead_data()
+    {
+        QTest::addColumn<PaletteGroupRemapParams>("params");
+        QTest::newRow("reset") << PaletteGroupRemapParams {};
+        QTest::newRow("slider ends") << PaletteGroupRemapParams { -0.5f, -1, 1, 0, 0.17678f, 2.82843f, false };
+        QTest::newRow("range buttons pressed") << PaletteGroupRemapParams { 0.5f, 2.5f, -3, 1, 1, 1, false };
+        QTest::newRow("the limits themselves") << PaletteGroupRemapParams { 2, -100, 100, -16, 16, 0, false };
+        QTest::newRow("negative zero and a mirroring scale") << PaletteGroupRemapParams { -0.0f, 0, 0, -1, 1, 1, false };
+    }
+
+    void recipeWithinReachIsRead()
+    {
+        QFETCH(PaletteGroupRemapParams, params);
+        Palette source = groupedPalette({ 2, 3 }, 5);
+        source.GetPaletteGroup(1)->SetRemapParams(params);
+        const QImage image = *source.SaveToPaletteImage(true, true, true, 0, 0);
+        Palette palette = groupedPalette({ 3, 1 }, 7);
+        palette.LoadFromPaletteImage(image, false, false, true);
+        QCOMPARE(PaletteSnapshot::bitsOf(palette.GetPaletteGroup(1)->GetRemapParams()), PaletteSnapshot::bitsOf(params));
     }
 
     // Opened as a recolor palette, repeated colors are just what the recipes made.

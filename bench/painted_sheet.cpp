@@ -1,0 +1,110 @@
+// The derived pictures of a painted sheet (1024 x 2083 pixels, about 56,000 colors, neighbours
+// seldom equal, half transparent), where runs of equal pixels save nothing and nearly every
+// visible pixel costs a lookup. Beside them, in the same run, a plain copy of the sheet's pixels
+// and the straightforward per-pixel recolor.
+
+#include "SpriteSheet.h"
+
+#include "model/Palette.h"
+#include "tests/model/PaletteOracle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Fixture
+{
+    QImage sheet = paintedSheet();
+    Palette palette;
+    std::vector<std::shared_ptr<PaletteColor>> selection;
+
+    Fixture()
+    {
+        palette.AddImageColors(sheet);
+        palette.Reset();
+        // Sixteen groups with recipes, one of them transparent; the selection is a whole group.
+        const auto colors = palette.GetAllColors();
+        const std::size_t groups = 16;
+        for (std::size_t g = 1; g < groups; ++g)
+            palette.CreateGroup({colors.begin() + std::ptrdiff_t(g * colors.size() / groups),
+                                 colors.begin() + std::ptrdiff_t((g + 1) * colors.size() / groups)});
+        for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
+            palette.GetPaletteGroup(g)->SetRemapParams(
+                PaletteGroupRemapParams{0.05f * float(g), 0.1f, -0.1f, 1.2f, 0.8f, 1.1f, g == 5});
+        selection = palette.GetPaletteGroup(3)->GetAllColors();
+    }
+};
+
+const Fixture& fixture()
+{
+    static const Fixture made;
+    return made;
+}
+
+void label(benchmark::State& state)
+{
+    state.SetLabel(std::to_string(fixture().palette.GetPaletteColorCount()) + " colors");
+}
+
+void BM_CopyBaseline(benchmark::State& state)
+{
+    measureCopy(state, fixture().sheet);
+    label(state);
+}
+
+void BM_RecolorImage(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.palette.RecolorImage(f.sheet));
+    label(state);
+}
+
+void BM_RecolorImagePerPixel(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        const QImage result = oracle::recolorImage(f.palette, f.sheet);
+        benchmark::DoNotOptimize(result.constBits());
+    }
+    label(state);
+}
+
+void BM_CreateSelectionOverlay(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.palette.CreateSelectionOverlay(f.sheet, f.selection));
+    label(state);
+}
+
+void BM_CreateControlImage(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.palette.CreateControlImage(f.sheet));
+    label(state);
+}
+
+void BM_CreateIndexImage(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.palette.CreateIndexImage(f.sheet, true));
+    label(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyBaseline)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecolorImage)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateSelectionOverlay)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateControlImage)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateIndexImage)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecolorImagePerPixel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
