@@ -19,6 +19,7 @@ class FileError;
 class RecolorSetWriter;
 class WriteReport;
 struct ExportSettings;
+class ImagePositions;
 class ImageViewer;
 class Palette;
 class PaletteColor;
@@ -181,6 +182,7 @@ private:
     void requestRefresh(bool& pending, int delayMs, void (TintwerkMain::*refresh)());
     void showToggled(ImageViewer* viewer, bool checked, ImageViewer* firstOther, ImageViewer* secondOther);
     std::vector<ImageViewer*> viewers() const;
+    const ImagePositions* shownImagePositions();
 
     // Opening.
     void populateImageMenu(const QStringList& fileNames);
@@ -254,6 +256,11 @@ private:
     std::shared_ptr<PaletteGroup> selectedGroup;
     QString selectedFileName;
     std::vector<PaletteGroupView*> groupViews;
+    // The palette positions of the shown image's pixels, from which its pictures are made, and
+    // what they were worked out for: the image and the palette's colors at that time.
+    std::shared_ptr<const ImagePositions> shownPositions;
+    std::shared_ptr<QImage> shownPositionsImage;
+    std::vector<std::shared_ptr<PaletteColor>> shownPositionsColors;
 
     std::unique_ptr<Prompter> prompter;
     RefreshCounts refreshes;
