@@ -15,6 +15,7 @@
 
 class AutomaticGroupGeneration;
 class ClickableSwatch;
+class DetachedClustering;
 class FileError;
 class RecolorSetWriter;
 class WriteReport;
@@ -33,6 +34,7 @@ class QColor;
 class QColorDialog;
 class QCloseEvent;
 class QImage;
+template <typename T> class QFutureWatcher;
 class RecolorDocument;
 
 namespace Ui {
@@ -167,6 +169,7 @@ private slots:
     void createBackupPalette();
     void deleteBackupPalette();
     void restoreBackupPalette();
+    void clusteringFinished();
 
     void on_actionTintwerk_Preferences_triggered();
     void on_actionAbout_Tintwerk_triggered();
@@ -223,6 +226,12 @@ private:
     void constructSwatches();
     void clearSwatches();
 
+    // Automatic group generation.
+    void startClustering(std::shared_ptr<DetachedClustering> job);
+    void applyClustering(DetachedClustering& job);
+    void settleClustering();
+    void dropClustering();
+
     // Recolor editing.
     void setUpRecolorEditor();
     void updateEditorSwatchColors();
@@ -252,6 +261,15 @@ private:
     QAction* previousImageAction = nullptr;
     RecolorDocument* document = nullptr;
     std::shared_ptr<PaletteGroup> backupSelectedGroup;
+    // Big regroupings run on another thread: the one running, the latest request waiting for it,
+    // and the request whose result is wanted (none once a later regrouping was made at once).
+    QFutureWatcher<void>* clusteringWatcher = nullptr;
+    std::shared_ptr<DetachedClustering> runningClustering;
+    std::shared_ptr<DetachedClustering> queuedClustering;
+    std::shared_ptr<DetachedClustering> wantedClustering;
+    bool clusteringSavesRecolors = true;
+    bool clusteringRequestBusy = false;
+    bool clusteringEndedMeanwhile = false;
     std::vector<std::shared_ptr<PaletteColor>> selectedColors;
     std::shared_ptr<PaletteGroup> selectedGroup;
     QString selectedFileName;
