@@ -275,10 +275,9 @@ private:
     QString selectedFileName;
     std::vector<PaletteGroupView*> groupViews;
     // The palette positions of the shown image's pixels, from which its pictures are made, and
-    // what they were worked out for: the image and the palette's colors at that time.
+    // the image they were worked out for (they hold the palette's colors of that time).
     std::shared_ptr<const ImagePositions> shownPositions;
     std::shared_ptr<QImage> shownPositionsImage;
-    std::vector<std::shared_ptr<PaletteColor>> shownPositionsColors;
 
     std::unique_ptr<Prompter> prompter;
     RefreshCounts refreshes;

@@ -11,6 +11,7 @@
 
 #include "app/Progress.h"
 #include "dialogs/AutomaticGroupGeneration.h"
+#include "document/ChangeRecipe.h"
 #include "document/RecolorDocument.h"
 #include "model/DetachedClustering.h"
 #include "model/Palette.h"
@@ -143,8 +144,13 @@ void TintwerkMain::applyClustering(DetachedClustering& job)
         job.applyTo(palette);
         if (clusteringSavesRecolors) {
             // By position: cluster j was seeded by old group j, so it usually grew out of it.
-            for (int j = 0; j < palette.GetPaletteGroupCount() && j < int(recolors.size()); ++j)
-                palette.GetPaletteGroup(j)->SetRemapParams(recolors[size_t(j)]);
+            // A new group already has the reset recipe; giving it again would remap its colors
+            // to the very same values.
+            for (int j = 0; j < palette.GetPaletteGroupCount() && j < int(recolors.size()); ++j) {
+                const auto group = palette.GetPaletteGroup(j);
+                if (!sameRecipe(group->GetRemapParams(), recolors[size_t(j)]))
+                    group->SetRemapParams(recolors[size_t(j)]);
+            }
         }
     }
 

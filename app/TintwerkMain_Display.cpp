@@ -67,14 +67,14 @@ const ImagePositions* TintwerkMain::shownImagePositions()
     // Worked out again only for another image or when the palette's colors changed (colors
     // are only ever added, or replaced with the whole set), never for an edit of the groups.
     const Palette& palette = document->palette();
-    const bool colorsUnchanged = shownPositionsColors.size() == std::size_t(palette.GetPaletteColorCount()) &&
-                                 (shownPositionsColors.empty() ||
-                                  (palette.GetPaletteColorCount() > 0 &&
-                                   shownPositionsColors.front() == palette.GetAllColors().front()));
-    if (!shownPositions || image != shownPositionsImage || !colorsUnchanged) {
+    const bool colorsUnchanged =
+        shownPositions && shownPositions->colorCount() == std::size_t(palette.GetPaletteColorCount()) &&
+        (shownPositions->colors().empty() ||
+         palette.GetPaletteColorPtr(shownPositions->colors().front()->GetColor()) ==
+             shownPositions->colors().front().get());
+    if (!colorsUnchanged || image != shownPositionsImage) {
         BusyCursor busy;
-        shownPositionsColors = palette.GetAllColors();
-        shownPositions = std::make_shared<const ImagePositions>(*image, shownPositionsColors);
+        shownPositions = std::make_shared<const ImagePositions>(*image, palette.GetAllColors());
         shownPositionsImage = image;
     }
     return shownPositions.get();
@@ -105,7 +105,7 @@ void TintwerkMain::updateRecolorDisplayInternal()
 {
     if (const auto image = getSelectedImage())
         ui->recolorImageViewer->SetImage(
-            QPixmap::fromImage(PositionPictures::recolor(document->palette(), *shownImagePositions())));
+            QPixmap::fromImage(PositionPictures::recolor(*shownImagePositions())));
     else
         ui->recolorImageViewer->ClearImage();
     ++refreshes.recolor;

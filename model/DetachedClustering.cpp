@@ -5,23 +5,20 @@
 #include <stdexcept>
 #include <unordered_map>
 
-DetachedClustering::DetachedClustering(const Palette& palette, unsigned long groupCount)
-    : copy(std::make_unique<Palette>()), groupCount(groupCount)
+DetachedClustering::DetachedClustering(const Palette& palette, unsigned long groupCount) : groupCount(groupCount)
 {
-    // The copies carry the very color values (QColor as it is, so every reading of hue,
-    // saturation and value is the same); the seeds are stand-in groups of one color each,
-    // because the clustering reads no more of a group than its first color.
-    for (const auto& color : palette.GetAllColors())
-        copy->addPaletteColor(color->GetColor());
-    std::vector<std::shared_ptr<PaletteGroup>> seeds;
+    // The very color values (QColor as it is, so that every reading of hue, saturation and
+    // value is the same).
+    const auto all = palette.GetAllColors();
+    colors.reserve(all.size());
+    for (const auto& color : all)
+        colors.push_back(color->GetColor());
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
         const auto group = palette.GetPaletteGroup(g);
-        std::vector<std::shared_ptr<PaletteColor>> first;
+        seeds.emplace_back();
         if (group->GetColorCount() > 0)
-            first.push_back(std::make_shared<PaletteColor>(*group->GetAllColors().front()));
-        seeds.push_back(std::make_shared<PaletteGroup>(std::move(first)));
+            seeds.back().push_back(group->GetAllColors().front()->GetColor());
     }
-    copy->ReplaceGroups(std::move(seeds));
 }
 
 DetachedClustering::~DetachedClustering() = default;
@@ -30,16 +27,30 @@ void DetachedClustering::run()
 {
     if (ran)
         return;
-    made = copy->CreateGroupsByClustering(groupCount);
+    Palette copy;
+    for (const QColor& color : colors)
+        copy.addPaletteColor(color);
+    // Stand-in groups of one color each: the clustering reads no more of a group than its
+    // first color.
+    std::vector<std::shared_ptr<PaletteGroup>> seedGroups;
+    for (const auto& seed : seeds) {
+        std::vector<std::shared_ptr<PaletteColor>> first;
+        for (const QColor& color : seed)
+            first.push_back(std::make_shared<PaletteColor>(color));
+        seedGroups.push_back(std::make_shared<PaletteGroup>(std::move(first)));
+    }
+    copy.ReplaceGroups(std::move(seedGroups));
+
+    made = copy.CreateGroupsByClustering(groupCount);
     if (made > 0) {
-        const auto all = copy->GetAllColors();
+        const auto all = copy.GetAllColors();
         std::unordered_map<const PaletteColor*, quint32> positionOf;
         positionOf.reserve(all.size());
         for (std::size_t i = 0; i < all.size(); ++i)
             positionOf.emplace(all[i].get(), quint32(i));
-        for (int g = 0; g < copy->GetPaletteGroupCount(); ++g) {
+        for (int g = 0; g < copy.GetPaletteGroupCount(); ++g) {
             std::vector<quint32> members;
-            for (const auto& color : copy->GetPaletteGroup(g)->GetAllColors())
+            for (const auto& color : copy.GetPaletteGroup(g)->GetAllColors())
                 members.push_back(positionOf.at(color.get()));
             clusters.push_back(std::move(members));
         }
@@ -50,10 +61,9 @@ void DetachedClustering::run()
 unsigned long DetachedClustering::applyTo(Palette& palette)
 {
     const auto all = palette.GetAllColors();
-    bool sameColors = all.size() == std::size_t(copy->GetPaletteColorCount());
-    const auto copies = copy->GetAllColors();
+    bool sameColors = all.size() == colors.size();
     for (std::size_t i = 0; sameColors && i < all.size(); ++i)
-        sameColors = all[i]->GetColor().rgba() == copies[i]->GetColor().rgba();
+        sameColors = all[i]->GetColor().rgba() == colors[i].rgba();
     if (!sameColors)
         throw std::runtime_error("The palette's colors changed since the grouping was requested.");
     run();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QtGlobal>
 
 #include <memory>
@@ -35,7 +36,10 @@ public:
     unsigned long applyTo(Palette& palette);
 
 private:
-    std::unique_ptr<Palette> copy;
+    // The colors and, per group, its first color or none; the palette of copies is made and
+    // dropped by run(), away from the palette's thread.
+    std::vector<QColor> colors;
+    std::vector<std::vector<QColor>> seeds;
     unsigned long groupCount = 0;
     bool ran = false;
     unsigned long made = 0;

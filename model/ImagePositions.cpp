@@ -54,7 +54,7 @@ void paintRows(const std::vector<Entry>& entries, const std::vector<QRgb>& table
 
 ImagePositions::ImagePositions(const QImage& image, const std::vector<std::shared_ptr<PaletteColor>>& colors)
     : columns(image.isNull() ? 0 : image.width()), rows(image.isNull() ? 0 : image.height()),
-      listSize(colors.size()), indexes(colors.size())
+      listSize(colors.size()), list(colors), indexes(colors.size())
 {
     // A later entry of a value overwrites an earlier one, as the palette's own lookup would
     // never need: its values are distinct.

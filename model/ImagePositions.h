@@ -28,7 +28,8 @@ public:
 
     int width() const { return columns; }
     int height() const { return rows; }
-    /// The number of colors in the list the table was built from.
+    /// The list the table was built from, and its length.
+    const std::vector<std::shared_ptr<PaletteColor>>& colors() const { return list; }
     std::size_t colorCount() const { return listSize; }
     std::size_t unknownIndex() const { return listSize; }
     std::size_t transparentIndex() const { return listSize + 1; }
@@ -46,6 +47,7 @@ private:
     int columns = 0;
     int rows = 0;
     std::size_t listSize = 0;
+    std::vector<std::shared_ptr<PaletteColor>> list;
     RgbLookup indexes;
     std::vector<quint16> narrow;
     std::vector<quint32> wide;

@@ -2,6 +2,7 @@
 
 #include "model/ImagePositions.h"
 #include "model/Palette.h"
+#include "model/Prefetch.h"
 
 namespace {
 
@@ -19,12 +20,17 @@ std::vector<QRgb> tableFor(const ImagePositions& positions, QRgb unknown)
 
 } // namespace
 
-QImage PositionPictures::recolor(const Palette& palette, const ImagePositions& positions)
+QImage PositionPictures::recolor(const ImagePositions& positions)
 {
     std::vector<QRgb> table = tableFor(positions, qRgba(0, 0, 0, 255));
-    const auto colors = palette.GetAllColors();
-    for (std::size_t i = 0; i < colors.size() && i < positions.colorCount(); ++i)
+    // The color objects lie all over memory: fetching a few ahead overlaps their cache misses.
+    constexpr std::size_t ahead = 8;
+    const auto& colors = positions.colors();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (i + ahead < colors.size())
+            prefetch(colors[i + ahead].get());
         table[i] = qPremultiply(colors[i]->GetRemappedColor().rgba());
+    }
     return positions.paint(table, pictureFormat);
 }
 

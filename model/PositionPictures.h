@@ -15,12 +15,12 @@ class PaletteColor;
 /// needs no conversion) and at the cost of one table lookup per pixel.
 ///
 /// The positions must have been built from the palette's colors as they are now
-/// (Palette::GetAllColors()).
+/// (Palette::GetAllColors()), in whose list the recolored picture finds the remapped colors.
 class PositionPictures
 {
 public:
-    /// The recolored picture.
-    static QImage recolor(const Palette& palette, const ImagePositions& positions);
+    /// The recolored picture: each color's remapped color as it is now.
+    static QImage recolor(const ImagePositions& positions);
     /// The group key picture.
     static QImage groupKey(const Palette& palette, const ImagePositions& positions);
     /// The selection overlay of the selected colors, or a null image when none is selected. The

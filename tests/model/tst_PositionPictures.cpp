@@ -124,7 +124,7 @@ void TestPositionPictures::picturesEqualThePalettesOwn()
     Case c = makeCase(rng, side(rng), side(rng), colorCount(rng), foreign);
 
     const ImagePositions positions(c.image, c.palette.GetAllColors());
-    QCOMPARE(PositionPictures::recolor(c.palette, positions), premultiplied(c.palette.RecolorImage(c.image)));
+    QCOMPARE(PositionPictures::recolor(positions), premultiplied(c.palette.RecolorImage(c.image)));
     QCOMPARE(PositionPictures::groupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
     QCOMPARE(PositionPictures::selectionOverlay(c.palette, positions, c.selection),
              premultiplied(c.palette.CreateSelectionOverlay(c.image, c.selection)));
@@ -148,7 +148,7 @@ void TestPositionPictures::positionsWiderThanSixteenBits()
     const std::vector<std::shared_ptr<PaletteColor>> selection = {all[3], all[69999], all[70001]};
 
     const ImagePositions positions(image, all);
-    QCOMPARE(PositionPictures::recolor(palette, positions), premultiplied(palette.RecolorImage(image)));
+    QCOMPARE(PositionPictures::recolor(positions), premultiplied(palette.RecolorImage(image)));
     QCOMPARE(PositionPictures::groupKey(palette, positions), premultiplied(palette.CreateControlImage(image)));
     QCOMPARE(PositionPictures::selectionOverlay(palette, positions, selection),
              premultiplied(palette.CreateSelectionOverlay(image, selection)));
@@ -168,7 +168,7 @@ void TestPositionPictures::nullImageGivesNullPictures()
     std::mt19937 rng(2);
     Case c = makeCase(rng, 8, 8, 5, false);
     const ImagePositions positions(QImage(), c.palette.GetAllColors());
-    QVERIFY(PositionPictures::recolor(c.palette, positions).isNull());
+    QVERIFY(PositionPictures::recolor(positions).isNull());
     QVERIFY(PositionPictures::groupKey(c.palette, positions).isNull());
 }
 
