@@ -15,10 +15,12 @@
 
 class AutomaticGroupGeneration;
 class ClickableSwatch;
+class DetachedClustering;
 class FileError;
 class RecolorSetWriter;
 class WriteReport;
 struct ExportSettings;
+class ImagePositions;
 class ImageViewer;
 class Palette;
 class PaletteColor;
@@ -32,6 +34,7 @@ class QColor;
 class QColorDialog;
 class QCloseEvent;
 class QImage;
+template <typename T> class QFutureWatcher;
 class RecolorDocument;
 
 namespace Ui {
@@ -168,6 +171,7 @@ private slots:
     void createBackupPalette();
     void deleteBackupPalette();
     void restoreBackupPalette();
+    void clusteringFinished();
 
     void on_actionTintwerk_Preferences_triggered();
     void on_actionAbout_Tintwerk_triggered();
@@ -183,6 +187,7 @@ private:
     void requestRefresh(bool& pending, int delayMs, void (TintwerkMain::*refresh)());
     void showToggled(ImageViewer* viewer, bool checked, ImageViewer* firstOther, ImageViewer* secondOther);
     std::vector<ImageViewer*> viewers() const;
+    const ImagePositions* shownImagePositions();
 
     // Opening.
     void populateImageMenu(const QStringList& fileNames);
@@ -223,6 +228,12 @@ private:
     void constructSwatches();
     void clearSwatches();
 
+    // Automatic group generation.
+    void startClustering(std::shared_ptr<DetachedClustering> job);
+    void applyClustering(DetachedClustering& job);
+    void settleClustering();
+    void dropClustering();
+
     // Recolor editing.
     void setUpRecolorEditor();
     void updateEditorSwatchColors();
@@ -252,10 +263,23 @@ private:
     QAction* previousImageAction = nullptr;
     RecolorDocument* document = nullptr;
     std::shared_ptr<PaletteGroup> backupSelectedGroup;
+    // Big regroupings run on another thread: the one running, the latest request waiting for it,
+    // and the request whose result is wanted (none once a later regrouping was made at once).
+    QFutureWatcher<void>* clusteringWatcher = nullptr;
+    std::shared_ptr<DetachedClustering> runningClustering;
+    std::shared_ptr<DetachedClustering> queuedClustering;
+    std::shared_ptr<DetachedClustering> wantedClustering;
+    bool clusteringSavesRecolors = true;
+    bool clusteringRequestBusy = false;
+    bool clusteringEndedMeanwhile = false;
     std::vector<std::shared_ptr<PaletteColor>> selectedColors;
     std::shared_ptr<PaletteGroup> selectedGroup;
     QString selectedFileName;
     std::vector<PaletteGroupView*> groupViews;
+    // The palette positions of the shown image's pixels, from which its pictures are made, and
+    // the image they were worked out for (they hold the palette's colors of that time).
+    std::shared_ptr<const ImagePositions> shownPositions;
+    std::shared_ptr<QImage> shownPositionsImage;
 
     std::unique_ptr<Prompter> prompter;
     RefreshCounts refreshes;

@@ -4,10 +4,14 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "app/Progress.h"
 #include "document/RecolorDocument.h"
+#include "model/ImagePositions.h"
 #include "model/Palette.h"
+#include "model/PositionPictures.h"
 #include "widgets/ImageViewer.h"
 
+#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -55,6 +59,27 @@ std::shared_ptr<QImage> TintwerkMain::getSelectedImage() const
     return found == document->images().end() ? nullptr : found->second;
 }
 
+const ImagePositions* TintwerkMain::shownImagePositions()
+{
+    const auto image = getSelectedImage();
+    if (!image)
+        return nullptr;
+    // Worked out again only for another image or when the palette's colors changed (colors
+    // are only ever added, or replaced with the whole set), never for an edit of the groups.
+    const Palette& palette = document->palette();
+    const bool colorsUnchanged =
+        shownPositions && shownPositions->colorCount() == std::size_t(palette.GetPaletteColorCount()) &&
+        (shownPositions->colors().empty() ||
+         palette.GetPaletteColorPtr(shownPositions->colors().front()->GetColor()) ==
+             shownPositions->colors().front().get());
+    if (!colorsUnchanged || image != shownPositionsImage) {
+        BusyCursor busy;
+        shownPositions = std::make_shared<const ImagePositions>(*image, palette.GetAllColors());
+        shownPositionsImage = image;
+    }
+    return shownPositions.get();
+}
+
 void TintwerkMain::updateOriginalDisplayInternal()
 {
     if (const auto image = getSelectedImage())
@@ -68,7 +93,8 @@ void TintwerkMain::updateOriginalDisplayInternal()
 void TintwerkMain::updateControlDisplayInternal()
 {
     if (const auto image = getSelectedImage())
-        ui->controlImageViewer->SetImage(*document->palette().CreateControlImage(*image));
+        ui->controlImageViewer->SetImage(
+            QPixmap::fromImage(PositionPictures::groupKey(document->palette(), *shownImagePositions())));
     else
         ui->controlImageViewer->ClearImage();
     ++refreshes.control;
@@ -78,7 +104,8 @@ void TintwerkMain::updateControlDisplayInternal()
 void TintwerkMain::updateRecolorDisplayInternal()
 {
     if (const auto image = getSelectedImage())
-        ui->recolorImageViewer->SetImage(*document->palette().RecolorImage(*image));
+        ui->recolorImageViewer->SetImage(
+            QPixmap::fromImage(PositionPictures::recolor(*shownImagePositions())));
     else
         ui->recolorImageViewer->ClearImage();
     ++refreshes.recolor;
@@ -89,9 +116,11 @@ void TintwerkMain::updateSelectedColorOverlayInternal()
 {
     const auto image = getSelectedImage();
     if (image && !selectedColors.empty()) {
-        const auto overlay = document->palette().CreateSelectionOverlay(*image, selectedColors);
+        // One pixmap, shared by the three views.
+        const QPixmap overlay = QPixmap::fromImage(
+            PositionPictures::selectionOverlay(document->palette(), *shownImagePositions(), selectedColors));
         for (ImageViewer* viewer : viewers())
-            viewer->SetSelectionOverlay(*overlay);
+            viewer->SetSelectionOverlay(overlay);
     } else {
         for (ImageViewer* viewer : viewers())
             viewer->ClearSelectionOverlay();

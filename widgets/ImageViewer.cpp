@@ -69,7 +69,12 @@ ImageViewer::~ImageViewer() = default;
 
 void ImageViewer::SetImage(const QImage &image)
 {
-    imagePixmap = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+    SetImage(QPixmap::fromImage(image));
+}
+
+void ImageViewer::SetImage(const QPixmap &pixmap)
+{
+    imagePixmap = std::make_unique<QPixmap>(pixmap);
     refreshImageZoom();
 }
 
@@ -81,13 +86,18 @@ void ImageViewer::ClearImage()
 
 void ImageViewer::SetSelectionOverlay(const QImage &overlay)
 {
+    SetSelectionOverlay(QPixmap::fromImage(overlay));
+}
+
+void ImageViewer::SetSelectionOverlay(const QPixmap &overlay)
+{
     // A new selection starts its pulse from invisible so that the change is seen at once.
     selectionPhase = 0.0f;
     selectionTimer->start();
     // The overlay keeps the opacity of the last pulse until the first tick; without this it
     // would flash at that opacity before fading in.
     ui->overlayImage->setOpacityF(0.0f);
-    overlayPixmap = std::make_unique<QPixmap>(QPixmap::fromImage(overlay));
+    overlayPixmap = std::make_unique<QPixmap>(overlay);
     refreshImageZoom();
 }
 

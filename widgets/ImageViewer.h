@@ -31,11 +31,15 @@ public:
 
     /// Shows a copy of the image at the current zoom factor, replacing any earlier one.
     void SetImage(const QImage &image);
+    /// Shows the pixmap as it is (pixmaps share their pixels, so nothing is copied or converted).
+    void SetImage(const QPixmap &pixmap);
     /// Stops showing an image.
     void ClearImage();
 
     /// Lays a copy of the overlay over the image and starts its pulse from invisible.
     void SetSelectionOverlay(const QImage &overlay);
+    /// The same with an overlay that is already a pixmap, which several viewers can share.
+    void SetSelectionOverlay(const QPixmap &overlay);
     /// Removes the overlay and stops its pulse.
     void ClearSelectionOverlay();
 

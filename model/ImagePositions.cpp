@@ -1,0 +1,83 @@
+#include "model/ImagePositions.h"
+
+#include "model/ArgbRowReader.h"
+#include "model/PaletteColor.h"
+
+#include <limits>
+
+namespace {
+
+template <typename Entry>
+void fillPositions(const QImage& image, const RgbLookup& indexes, Entry unknown, Entry transparent,
+                   std::vector<Entry>& entries)
+{
+    const int width = image.width();
+    entries.resize(std::size_t(width) * std::size_t(image.height()));
+    ArgbRowReader reader(image);
+    // Sprites hold long runs of one color: the table is asked again only where the color changes.
+    QRgb previous = 0;
+    Entry previousEntry = transparent;
+    Entry* out = entries.data();
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* in = reader.row(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb value = in[x];
+            if (value != previous) {
+                previous = value;
+                if (qAlpha(value) == 0) {
+                    previousEntry = transparent;
+                } else {
+                    const quint32* index = indexes.find(value);
+                    previousEntry = index ? Entry(*index) : unknown;
+                }
+            }
+            *out++ = previousEntry;
+        }
+    }
+}
+
+template <typename Entry>
+void paintRows(const std::vector<Entry>& entries, const std::vector<QRgb>& table, QImage& result)
+{
+    const int width = result.width();
+    const Entry* in = entries.data();
+    const QRgb* lookup = table.data();
+    for (int y = 0; y < result.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = lookup[in[x]];
+        in += width;
+    }
+}
+
+} // namespace
+
+ImagePositions::ImagePositions(const QImage& image, const std::vector<std::shared_ptr<PaletteColor>>& colors)
+    : columns(image.isNull() ? 0 : image.width()), rows(image.isNull() ? 0 : image.height()),
+      listSize(colors.size()), list(colors), indexes(colors.size())
+{
+    // A later entry of a value overwrites an earlier one, as the palette's own lookup would
+    // never need: its values are distinct.
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        *indexes.insert(colors[i]->GetColor().rgba(), 0).first = quint32(i);
+    if (rows == 0)
+        return;
+    if (tableSize() <= std::size_t(std::numeric_limits<quint16>::max()) + 1)
+        fillPositions(image, indexes, quint16(unknownIndex()), quint16(transparentIndex()), narrow);
+    else
+        fillPositions(image, indexes, quint32(unknownIndex()), quint32(transparentIndex()), wide);
+}
+
+QImage ImagePositions::paint(const std::vector<QRgb>& table, QImage::Format format) const
+{
+    if (rows == 0 || table.size() < tableSize())
+        return QImage();
+    QImage result(columns, rows, format);
+    if (result.isNull())
+        return result;
+    if (!narrow.empty())
+        paintRows(narrow, table, result);
+    else
+        paintRows(wide, table, result);
+    return result;
+}

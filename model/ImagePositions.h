@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/RgbLookup.h"
+
+#include <QImage>
+#include <QRgb>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class PaletteColor;
+
+/// The palette position of every pixel of one image, worked out once (when the image is shown or
+/// the palette's colors change) so that every picture derived from the image through the palette
+/// becomes one table lookup per pixel.
+///
+/// A pixel's entry is its color's index in the color list the table was built from; visible
+/// pixels whose color is not in the list get unknownIndex(), invisible ones (alpha 0)
+/// transparentIndex(). Entries are 16 bits wide while the list leaves room, which halves what a
+/// picture reads.
+class ImagePositions
+{
+public:
+    ImagePositions() = default;
+    /// Positions of the image's pixels in `colors`; pixels are read as the palette reads them.
+    ImagePositions(const QImage& image, const std::vector<std::shared_ptr<PaletteColor>>& colors);
+
+    int width() const { return columns; }
+    int height() const { return rows; }
+    /// The list the table was built from, and its length.
+    const std::vector<std::shared_ptr<PaletteColor>>& colors() const { return list; }
+    std::size_t colorCount() const { return listSize; }
+    std::size_t unknownIndex() const { return listSize; }
+    std::size_t transparentIndex() const { return listSize + 1; }
+    /// The number of entries a table given to paint() must have.
+    std::size_t tableSize() const { return listSize + 2; }
+
+    /// The index of the color with this ARGB value in the list, or null when it is not there.
+    const quint32* indexOf(QRgb value) const { return indexes.find(value); }
+
+    /// A new image of the source's size in `format` whose every pixel is table[its entry]. The
+    /// values are stored as they stand, so they must already be in that format's encoding.
+    QImage paint(const std::vector<QRgb>& table, QImage::Format format) const;
+
+private:
+    int columns = 0;
+    int rows = 0;
+    std::size_t listSize = 0;
+    std::vector<std::shared_ptr<PaletteColor>> list;
+    RgbLookup indexes;
+    std::vector<quint16> narrow;
+    std::vector<quint32> wide;
+};

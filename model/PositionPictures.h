@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+class ImagePositions;
+class Palette;
+class PaletteColor;
+
+/// The pictures that the views show of an image, made from the image's palette positions: the
+/// same pixels as Palette::RecolorImage, CreateControlImage and CreateSelectionOverlay, but
+/// premultiplied (QImage::Format_ARGB32_Premultiplied, what a pixmap holds, so that drawing them
+/// needs no conversion) and at the cost of one table lookup per pixel.
+///
+/// The positions must have been built from the palette's colors as they are now
+/// (Palette::GetAllColors()), in whose list the recolored picture finds the remapped colors.
+class PositionPictures
+{
+public:
+    /// The recolored picture: each color's remapped color as it is now.
+    static QImage recolor(const ImagePositions& positions);
+    /// The group key picture.
+    static QImage groupKey(const Palette& palette, const ImagePositions& positions);
+    /// The selection overlay of the selected colors, or a null image when none is selected. The
+    /// selection holds palette colors with alpha above 0, as every selection of the window does.
+    static QImage selectionOverlay(const Palette& palette, const ImagePositions& positions,
+                                   const std::vector<std::shared_ptr<PaletteColor>>& selection);
+};

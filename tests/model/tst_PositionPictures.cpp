@@ -1,0 +1,176 @@
+// The pictures made from an image's palette positions against the palette's own pictures of the
+// image, pixel for pixel, on generated images, palettes, groupings, recipes and selections.
+
+#include "model/ImagePositions.h"
+#include "model/Palette.h"
+#include "model/PositionPictures.h"
+
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+// What a pixmap holds of one of the palette's pictures.
+QImage premultiplied(const std::unique_ptr<QImage>& picture)
+{
+    return picture ? picture->convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+}
+
+struct Case
+{
+    QImage image;
+    Palette palette;
+    std::vector<std::shared_ptr<PaletteColor>> selection;
+};
+
+// An image of `size` pixels drawn from `colorCount` colors with runs, translucent and fully
+// transparent pixels (some of those with color bits set); the palette knows the colors of only
+// part of the image when `foreign` is set, and is grouped and recolored at random.
+Case makeCase(std::mt19937& rng, int width, int height, int colorCount, bool foreign)
+{
+    std::uniform_int_distribution<int> channel(0, 255);
+    std::vector<QRgb> colors;
+    for (int i = 0; i < colorCount; ++i) {
+        const int alpha = i % 5 == 0 ? channel(rng) / 2 + 1 : 255;
+        colors.push_back(qRgba(channel(rng), channel(rng), channel(rng), alpha));
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, colors.size() - 1);
+    std::uniform_int_distribution<int> run(1, 4);
+    std::uniform_int_distribution<int> kind(0, 9);
+
+    Case made;
+    made.image = QImage(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            const int k = kind(rng);
+            const QRgb value = k == 0 ? 0u : k == 1 ? qRgba(channel(rng), 0, channel(rng), 0) : colors[pick(rng)];
+            for (int n = run(rng); n > 0 && x < width; --n, ++x)
+                made.image.setPixel(x, y, value);
+        }
+    }
+
+    if (foreign) {
+        // Only the top half's colors are in the palette.
+        made.palette.AddImageColors(made.image.copy(0, 0, width, height / 2));
+    } else {
+        made.palette.AddImageColors(made.image);
+    }
+    made.palette.Reset();
+
+    const auto all = made.palette.GetAllColors();
+    std::uniform_int_distribution<int> groups(0, 6);
+    for (int g = groups(rng); g > 0 && !all.empty(); --g) {
+        std::vector<std::shared_ptr<PaletteColor>> members;
+        for (const auto& color : all) {
+            if (kind(rng) < 3)
+                members.push_back(color);
+        }
+        if (!members.empty())
+            made.palette.CreateGroup(members);
+    }
+    std::uniform_real_distribution<float> shift(-0.5f, 0.5f);
+    std::uniform_real_distribution<float> scale(0.0f, 2.5f);
+    for (int g = 0; g < made.palette.GetPaletteGroupCount(); ++g) {
+        PaletteGroupRemapParams recipe;
+        recipe.hueShift = shift(rng);
+        recipe.saturationShift = shift(rng);
+        recipe.valueShift = shift(rng);
+        recipe.hueScale = scale(rng);
+        recipe.saturationScale = scale(rng);
+        recipe.valueScale = scale(rng);
+        recipe.transparent = kind(rng) == 0;
+        made.palette.GetPaletteGroup(g)->SetRemapParams(recipe);
+    }
+
+    for (const auto& color : all) {
+        if (kind(rng) < 2)
+            made.selection.push_back(color);
+    }
+    return made;
+}
+
+} // namespace
+
+class TestPositionPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesEqualThePalettesOwn_data();
+    void picturesEqualThePalettesOwn();
+    void positionsWiderThanSixteenBits();
+    void emptySelectionGivesNoOverlay();
+    void nullImageGivesNullPictures();
+};
+
+void TestPositionPictures::picturesEqualThePalettesOwn_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<bool>("foreign");
+    for (int seed = 0; seed < 300; ++seed) {
+        const bool foreign = seed % 3 == 0;
+        QTest::addRow("case %d%s", seed, foreign ? " with colors not in the palette" : "") << seed << foreign;
+    }
+}
+
+void TestPositionPictures::picturesEqualThePalettesOwn()
+{
+    QFETCH(int, seed);
+    QFETCH(bool, foreign);
+    std::mt19937 rng{std::uint32_t(seed)};
+    std::uniform_int_distribution<int> side(1, 40);
+    std::uniform_int_distribution<int> colorCount(1, 60);
+    Case c = makeCase(rng, side(rng), side(rng), colorCount(rng), foreign);
+
+    const ImagePositions positions(c.image, c.palette.GetAllColors());
+    QCOMPARE(PositionPictures::recolor(positions), premultiplied(c.palette.RecolorImage(c.image)));
+    QCOMPARE(PositionPictures::groupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
+    QCOMPARE(PositionPictures::selectionOverlay(c.palette, positions, c.selection),
+             premultiplied(c.palette.CreateSelectionOverlay(c.image, c.selection)));
+}
+
+void TestPositionPictures::positionsWiderThanSixteenBits()
+{
+    // More colors than 16-bit entries can number: every pixel a color of its own.
+    QImage image(300, 250, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xff000000u | quint32(y * image.width() + x + 1));
+    image.setPixel(5, 5, 0);
+    Palette palette;
+    palette.AddImageColors(image);
+    palette.Reset();
+    QVERIFY(palette.GetPaletteColorCount() > 65536);
+    const auto all = palette.GetAllColors();
+    palette.CreateGroup({all.begin() + 70000, all.end()});
+    palette.GetPaletteGroup(1)->SetRemapParams({0.25f, 0.1f, -0.2f, 1.0f, 0.5f, 1.5f, false});
+    const std::vector<std::shared_ptr<PaletteColor>> selection = {all[3], all[69999], all[70001]};
+
+    const ImagePositions positions(image, all);
+    QCOMPARE(PositionPictures::recolor(positions), premultiplied(palette.RecolorImage(image)));
+    QCOMPARE(PositionPictures::groupKey(palette, positions), premultiplied(palette.CreateControlImage(image)));
+    QCOMPARE(PositionPictures::selectionOverlay(palette, positions, selection),
+             premultiplied(palette.CreateSelectionOverlay(image, selection)));
+}
+
+void TestPositionPictures::emptySelectionGivesNoOverlay()
+{
+    std::mt19937 rng(1);
+    Case c = makeCase(rng, 8, 8, 5, false);
+    const ImagePositions positions(c.image, c.palette.GetAllColors());
+    QVERIFY(PositionPictures::selectionOverlay(c.palette, positions, {}).isNull());
+    QVERIFY(PositionPictures::selectionOverlay(c.palette, positions, {nullptr}).isNull());
+}
+
+void TestPositionPictures::nullImageGivesNullPictures()
+{
+    std::mt19937 rng(2);
+    Case c = makeCase(rng, 8, 8, 5, false);
+    const ImagePositions positions(QImage(), c.palette.GetAllColors());
+    QVERIFY(PositionPictures::recolor(positions).isNull());
+    QVERIFY(PositionPictures::groupKey(c.palette, positions).isNull());
+}
+
+QTEST_MAIN(TestPositionPictures)
+#include "tst_PositionPictures.moc"
