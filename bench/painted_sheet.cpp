@@ -5,7 +5,9 @@
 
 #include "SpriteSheet.h"
 
+#include "model/ImagePositions.h"
 #include "model/Palette.h"
+#include "model/PositionPictures.h"
 #include "tests/model/PaletteOracle.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +23,8 @@ struct Fixture
     QImage sheet = paintedSheet();
     Palette palette;
     std::vector<std::shared_ptr<PaletteColor>> selection;
+    // What the window works out once for the shown image.
+    ImagePositions positions;
 
     Fixture()
     {
@@ -36,6 +40,7 @@ struct Fixture
             palette.GetPaletteGroup(g)->SetRemapParams(
                 PaletteGroupRemapParams{0.05f * float(g), 0.1f, -0.1f, 1.2f, 0.8f, 1.1f, g == 5});
         selection = palette.GetPaletteGroup(3)->GetAllColors();
+        positions = ImagePositions(sheet, palette.GetAllColors());
     }
 };
 
@@ -82,6 +87,23 @@ void BM_CreateSelectionOverlay(benchmark::State& state)
     label(state);
 }
 
+// The window's way to the same pictures: one lookup per pixel in the shown image's positions.
+void BM_PositionsSelectionOverlay(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PositionPictures::selectionOverlay(f.palette, f.positions, f.selection));
+    label(state);
+}
+
+void BM_PositionsRecolor(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PositionPictures::recolor(f.positions));
+    label(state);
+}
+
 void BM_CreateControlImage(benchmark::State& state)
 {
     const Fixture& f = fixture();
@@ -103,6 +125,8 @@ void BM_CreateIndexImage(benchmark::State& state)
 BENCHMARK(BM_CopyBaseline)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecolorImage)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateSelectionOverlay)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PositionsSelectionOverlay)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PositionsRecolor)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateControlImage)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateIndexImage)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecolorImagePerPixel)->Unit(benchmark::kMillisecond)->Iterations(3);
