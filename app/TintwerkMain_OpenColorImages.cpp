@@ -318,12 +318,8 @@ void TintwerkMain::showNeighbourImage(int step)
 
 void TintwerkMain::updateWindowTitle()
 {
-    QString title = tr("Tintwerk Sprite Tool[*]");
-    for (QAction* entry : imageEntries()) {
-        if (entry->data().toString() == selectedFileName)
-            title = tr("%1[*] - Tintwerk").arg(QFileInfo(selectedFileName).fileName());
-    }
-    setWindowTitle(title);
+    setWindowTitle(selectedFileName.isEmpty() ? tr("Tintwerk Sprite Tool[*]")
+                                              : tr("%1[*] - Tintwerk").arg(QFileInfo(selectedFileName).fileName()));
 }
 
 void TintwerkMain::on_changedSelectedFile(QAction* action)

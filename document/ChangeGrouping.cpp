@@ -19,7 +19,6 @@ void ChangeGrouping::redo()
         after.restoreInto(document->palette());
     } else {
         edit(document->palette());
-        after = PaletteGrouping::of(document->palette());
         edited = true;
     }
     emit document->groupsChanged();
@@ -27,6 +26,12 @@ void ChangeGrouping::redo()
 
 void ChangeGrouping::undo()
 {
+    // The grouping the edit made is recorded only when it is first undone: the history is linear,
+    // so at that moment the palette holds exactly it, and an edit never undone costs no record.
+    if (!afterRecorded) {
+        after = PaletteGrouping::of(document->palette());
+        afterRecorded = true;
+    }
     before.restoreInto(document->palette());
     emit document->groupsChanged();
 }

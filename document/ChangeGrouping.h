@@ -9,7 +9,7 @@ class RecolorDocument;
 
 /// An edit of the groups (their members, order or recipes) undone by putting back the grouping
 /// from before. The edit itself runs once, in the first redo(); later redos put back the grouping
-/// it made, so a redo gives exactly what the edit gave.
+/// it made (recorded at the first undo), so a redo gives exactly what the edit gave.
 class ChangeGrouping : public QUndoCommand
 {
 public:
@@ -30,4 +30,5 @@ private:
     PaletteGrouping before;
     PaletteGrouping after;
     bool edited = false;
+    bool afterRecorded = false;
 };

@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include "app/TintwerkMain.h"
+#include "document/ChangeRecipe.h"
 #include "model/Palette.h"
 #include "widgets/ClickableSwatch.h"
 #include "widgets/ExponentialSlider.h"
@@ -18,22 +19,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
-
 namespace {
 
 const QRgb red = qRgb(200, 30, 30);
 const QRgb darkRed = qRgb(120, 10, 10);
 const QRgb green = qRgb(30, 180, 40);
 const QRgb blue = qRgb(20, 40, 200);
-
-// Equal to the bit, so that a recipe that merely rounds to the same value does not pass.
-bool sameBits(const PaletteGroupRemapParams& a, const PaletteGroupRemapParams& b)
-{
-    const float first[6] = {a.hueShift, a.saturationShift, a.valueShift, a.hueScale, a.saturationScale, a.valueScale};
-    const float second[6] = {b.hueShift, b.saturationShift, b.valueShift, b.hueScale, b.saturationScale, b.valueScale};
-    return std::memcmp(first, second, sizeof first) == 0 && a.transparent == b.transparent;
-}
 
 } // namespace
 
@@ -222,7 +213,7 @@ void TestRecolorEditor::selectingAGroupLeavesItsRecipe()
     // as it is.
     const auto reds = openTwoGroups();
     QCOMPARE(innerSlider("hueCompressionSlider")->value(), 250);
-    QVERIFY(sameBits(reds->GetRemapParams(), PaletteGroupRemapParams()));
+    QVERIFY(sameRecipe(reds->GetRemapParams(), PaletteGroupRemapParams()));
 
     selectView(0);
     const auto others = window->editedGroup();
@@ -231,8 +222,8 @@ void TestRecolorEditor::selectingAGroupLeavesItsRecipe()
     const std::vector<QColor> remapped = remappedColors();
     selectView(1);
     selectView(0);
-    QVERIFY(sameBits(others->GetRemapParams(), recipe));
-    QVERIFY(sameBits(reds->GetRemapParams(), PaletteGroupRemapParams()));
+    QVERIFY(sameRecipe(others->GetRemapParams(), recipe));
+    QVERIFY(sameRecipe(reds->GetRemapParams(), PaletteGroupRemapParams()));
     QCOMPARE(remappedColors(), remapped);
 }
 
@@ -340,9 +331,9 @@ void TestRecolorEditor::pickerAcceptedUnchangedKeepsRecipe()
         QTest::mouseClick(child<ClickableSwatch>("selectedGroupShiftedSwatch"), Qt::LeftButton);
         auto* picker = window->findChild<QColorDialog*>();
         QVERIFY(picker->isVisible());
-        QVERIFY(sameBits(reds->GetRemapParams(), before));
+        QVERIFY(sameRecipe(reds->GetRemapParams(), before));
         picker->accept();
-        QVERIFY(sameBits(reds->GetRemapParams(), before));
+        QVERIFY(sameRecipe(reds->GetRemapParams(), before));
         QCOMPARE(remappedColors(), remapped);
     }
 }
