@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/LivePicture.h"
 #include "model/PaletteGroupRemapParams.h"
 
 class AutomaticGroupGeneration;
@@ -187,7 +189,8 @@ private:
     void requestRefresh(bool& pending, int delayMs, void (TintwerkMain::*refresh)());
     void showToggled(ImageViewer* viewer, bool checked, ImageViewer* firstOther, ImageViewer* secondOther);
     std::vector<ImageViewer*> viewers() const;
-    const ImagePositions* shownImagePositions();
+    std::shared_ptr<const ImagePositions> shownImagePositions();
+    std::vector<QImage> takeSelectionOverlays();
 
     // Opening.
     void populateImageMenu(const QStringList& fileNames);
@@ -280,6 +283,13 @@ private:
     // the image they were worked out for (they hold the palette's colors of that time).
     std::shared_ptr<const ImagePositions> shownPositions;
     std::shared_ptr<QImage> shownPositionsImage;
+    // The derived pictures, each brought up to date by repainting only what changed.
+    LivePicture groupKeyPicture;
+    LivePicture recolorPicture;
+    LivePicture overlayPicture;
+    // The overlay while nothing is selected: kept so that the next selection only marks its own
+    // pixels instead of painting a whole picture.
+    QImage hiddenOverlay;
 
     std::unique_ptr<Prompter> prompter;
     RefreshCounts refreshes;

@@ -11,7 +11,6 @@
 #include "model/PositionPictures.h"
 #include "widgets/ImageViewer.h"
 
-#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -59,7 +58,7 @@ std::shared_ptr<QImage> TintwerkMain::getSelectedImage() const
     return found == document->images().end() ? nullptr : found->second;
 }
 
-const ImagePositions* TintwerkMain::shownImagePositions()
+std::shared_ptr<const ImagePositions> TintwerkMain::shownImagePositions()
 {
     const auto image = getSelectedImage();
     if (!image)
@@ -77,7 +76,7 @@ const ImagePositions* TintwerkMain::shownImagePositions()
         shownPositions = std::make_shared<const ImagePositions>(*image, palette.GetAllColors());
         shownPositionsImage = image;
     }
-    return shownPositions.get();
+    return shownPositions;
 }
 
 void TintwerkMain::updateOriginalDisplayInternal()
@@ -92,38 +91,55 @@ void TintwerkMain::updateOriginalDisplayInternal()
 
 void TintwerkMain::updateControlDisplayInternal()
 {
-    if (const auto image = getSelectedImage())
-        ui->controlImageViewer->SetImage(
-            QPixmap::fromImage(PositionPictures::groupKey(document->palette(), *shownImagePositions())));
-    else
+    if (const auto positions = shownImagePositions()) {
+        QImage picture = ui->controlImageViewer->takeImage();
+        groupKeyPicture.show(positions, PositionPictures::groupKeyTable(document->palette(), *positions), picture);
+        ui->controlImageViewer->SetImage(picture);
+    } else {
         ui->controlImageViewer->ClearImage();
+    }
     ++refreshes.control;
     controlUpdatePending = false;
 }
 
 void TintwerkMain::updateRecolorDisplayInternal()
 {
-    if (const auto image = getSelectedImage())
-        ui->recolorImageViewer->SetImage(
-            QPixmap::fromImage(PositionPictures::recolor(*shownImagePositions())));
-    else
+    if (const auto positions = shownImagePositions()) {
+        QImage picture = ui->recolorImageViewer->takeImage();
+        recolorPicture.show(positions, PositionPictures::recolorTable(*positions), picture);
+        ui->recolorImageViewer->SetImage(picture);
+    } else {
         ui->recolorImageViewer->ClearImage();
+    }
     ++refreshes.recolor;
     recolorUpdatePending = false;
 }
 
+std::vector<QImage> TintwerkMain::takeSelectionOverlays()
+{
+    std::vector<QImage> taken{std::move(hiddenOverlay)};
+    hiddenOverlay = QImage();
+    for (ImageViewer* viewer : viewers())
+        taken.push_back(viewer->takeSelectionOverlay());
+    return taken;
+}
+
 void TintwerkMain::updateSelectedColorOverlayInternal()
 {
-    const auto image = getSelectedImage();
-    if (image && !selectedColors.empty()) {
-        // One pixmap, shared by the three views.
-        const QPixmap overlay = QPixmap::fromImage(
-            PositionPictures::selectionOverlay(document->palette(), *shownImagePositions(), selectedColors));
+    // One picture, shared by the three views; it is only held here while it changes.
+    QImage overlay;
+    for (QImage& taken : takeSelectionOverlays())
+        if (!taken.isNull())
+            overlay = std::move(taken);
+    const auto positions = shownImagePositions();
+    if (positions && !selectedColors.empty()) {
+        overlayPicture.show(
+            positions, PositionPictures::selectionOverlayTable(document->palette(), *positions, selectedColors),
+            overlay);
         for (ImageViewer* viewer : viewers())
             viewer->SetSelectionOverlay(overlay);
     } else {
-        for (ImageViewer* viewer : viewers())
-            viewer->ClearSelectionOverlay();
+        hiddenOverlay = std::move(overlay);
     }
     ++refreshes.overlay;
     overlayUpdatePending = false;

@@ -81,3 +81,76 @@ QImage ImagePositions::paint(const std::vector<QRgb>& table, QImage::Format form
         paintRows(wide, table, result);
     return result;
 }
+
+namespace {
+
+template <typename Entry>
+void listPixels(const std::vector<Entry>& entries, std::size_t entryCount, std::size_t skipped,
+                std::vector<quint32>& starts, std::vector<quint32>& pixels)
+{
+    starts.assign(entryCount + 1, 0);
+    for (const Entry entry : entries)
+        ++starts[std::size_t(entry) + 1];
+    starts[skipped + 1] = 0;
+    for (std::size_t e = 0; e < entryCount; ++e)
+        starts[e + 1] += starts[e];
+    pixels.resize(starts[entryCount]);
+    // Each entry's next free place, starting where its pixels begin.
+    std::vector<quint32> next(starts.begin(), starts.end() - 1);
+    const std::size_t count = entries.size();
+    for (std::size_t offset = 0; offset < count; ++offset) {
+        const std::size_t entry = entries[offset];
+        if (entry != skipped)
+            pixels[next[entry]++] = quint32(offset);
+    }
+}
+
+} // namespace
+
+void ImagePositions::listPixelsByEntry() const
+{
+    if (!pixelStarts.empty())
+        return;
+    if (!narrow.empty())
+        listPixels(narrow, tableSize(), transparentIndex(), pixelStarts, pixelsByEntry);
+    else
+        listPixels(wide, tableSize(), transparentIndex(), pixelStarts, pixelsByEntry);
+}
+
+bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const
+{
+    if (rows == 0 || before.size() < tableSize() || after.size() < tableSize() || picture.width() != columns ||
+        picture.height() != rows || picture.depth() != 32 ||
+        picture.bytesPerLine() != qsizetype(columns) * qsizetype(sizeof(QRgb)))
+        return false;
+    // Half the pixels of a sheet are background: they are never listed, so a change of the
+    // transparent entry always paints anew.
+    if (before[transparentIndex()] != after[transparentIndex()])
+        return false;
+
+    std::vector<std::size_t> changed;
+    for (std::size_t e = 0; e < listSize + 1; ++e)
+        if (before[e] != after[e])
+            changed.push_back(e);
+    if (changed.empty())
+        return true;
+
+    listPixelsByEntry();
+    // A store to a scattered pixel costs several times what painting a pixel in order does.
+    const std::size_t worthIt = std::size_t(columns) * std::size_t(rows) / 8;
+    std::size_t changedPixels = 0;
+    for (std::size_t e : changed)
+        changedPixels += pixelStarts[e + 1] - pixelStarts[e];
+    if (changedPixels > worthIt)
+        return false;
+
+    auto* out = reinterpret_cast<QRgb*>(picture.bits());
+    for (std::size_t e : changed) {
+        const QRgb value = after[e];
+        const quint32* pixel = pixelsByEntry.data() + pixelStarts[e];
+        const quint32* end = pixelsByEntry.data() + pixelStarts[e + 1];
+        for (; pixel != end; ++pixel)
+            out[*pixel] = value;
+    }
+    return true;
+}

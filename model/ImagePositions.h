@@ -43,7 +43,18 @@ public:
     /// values are stored as they stand, so they must already be in that format's encoding.
     QImage paint(const std::vector<QRgb>& table, QImage::Format format) const;
 
+    /// Brings a picture that shows `before` (one paint() made, or that repaint() brought there)
+    /// to `after` by storing only the pixels whose entries' values differ. Returns false, leaving
+    /// the picture as it was, when it is not a 32-bit picture of this image or when so many
+    /// pixels differ that paint() is quicker. Shared pixels are detached first, as QImage does.
+    ///
+    /// The first call lists every pixel by entry, which takes about as long as building the
+    /// positions did; the list is kept. Not to be called from two threads at once.
+    bool repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const;
+
 private:
+    void listPixelsByEntry() const;
+
     int columns = 0;
     int rows = 0;
     std::size_t listSize = 0;
@@ -51,4 +62,8 @@ private:
     RgbLookup indexes;
     std::vector<quint16> narrow;
     std::vector<quint32> wide;
+    // The pixels of each entry but the transparent one, as offsets from the top left, entry by
+    // entry: those of entry e lie between pixelStarts[e] and pixelStarts[e + 1].
+    mutable std::vector<quint32> pixelStarts;
+    mutable std::vector<quint32> pixelsByEntry;
 };

@@ -20,7 +20,7 @@ std::vector<QRgb> tableFor(const ImagePositions& positions, QRgb unknown)
 
 } // namespace
 
-QImage PositionPictures::recolor(const ImagePositions& positions)
+std::vector<QRgb> PositionPictures::recolorTable(const ImagePositions& positions)
 {
     std::vector<QRgb> table = tableFor(positions, qRgba(0, 0, 0, 255));
     // The color objects lie all over memory: fetching a few ahead overlaps their cache misses.
@@ -31,10 +31,10 @@ QImage PositionPictures::recolor(const ImagePositions& positions)
             prefetch(colors[i + ahead].get());
         table[i] = qPremultiply(colors[i]->GetRemappedColor().rgba());
     }
-    return positions.paint(table, pictureFormat);
+    return table;
 }
 
-QImage PositionPictures::groupKey(const Palette& palette, const ImagePositions& positions)
+std::vector<QRgb> PositionPictures::groupKeyTable(const Palette& palette, const ImagePositions& positions)
 {
     std::vector<QRgb> table = tableFor(positions, 0);
     // A color takes the key of the first group holding it; key colors are opaque, so 0 means
@@ -48,11 +48,11 @@ QImage PositionPictures::groupKey(const Palette& palette, const ImagePositions& 
                 table[*index] = key;
         }
     }
-    return positions.paint(table, pictureFormat);
+    return table;
 }
 
-QImage PositionPictures::selectionOverlay(const Palette& palette, const ImagePositions& positions,
-                                          const std::vector<std::shared_ptr<PaletteColor>>& selection)
+std::vector<QRgb> PositionPictures::selectionOverlayTable(const Palette& palette, const ImagePositions& positions,
+                                                         const std::vector<std::shared_ptr<PaletteColor>>& selection)
 {
     // The mark color is the palette's own choice for this selection: asked of a one-pixel image
     // of the first selected color.
@@ -64,7 +64,7 @@ QImage PositionPictures::selectionOverlay(const Palette& palette, const ImagePos
         }
     }
     if (!first)
-        return QImage();
+        return {};
     QImage probe(1, 1, QImage::Format_ARGB32);
     probe.setPixel(0, 0, first->GetColor().rgba());
     const QRgb mark = qPremultiply(palette.CreateSelectionOverlay(probe, {first})->pixel(0, 0));
@@ -76,5 +76,22 @@ QImage PositionPictures::selectionOverlay(const Palette& palette, const ImagePos
         if (const quint32* index = positions.indexOf(color->GetColor().rgba()))
             table[*index] = mark;
     }
-    return positions.paint(table, pictureFormat);
+    return table;
+}
+
+QImage PositionPictures::recolor(const ImagePositions& positions)
+{
+    return positions.paint(recolorTable(positions), pictureFormat);
+}
+
+QImage PositionPictures::groupKey(const Palette& palette, const ImagePositions& positions)
+{
+    return positions.paint(groupKeyTable(palette, positions), pictureFormat);
+}
+
+QImage PositionPictures::selectionOverlay(const Palette& palette, const ImagePositions& positions,
+                                          const std::vector<std::shared_ptr<PaletteColor>>& selection)
+{
+    const std::vector<QRgb> table = selectionOverlayTable(palette, positions, selection);
+    return table.empty() ? QImage() : positions.paint(table, pictureFormat);
 }

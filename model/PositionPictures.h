@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
 
 #include <memory>
 #include <vector>
@@ -27,4 +28,11 @@ public:
     /// selection holds palette colors with alpha above 0, as every selection of the window does.
     static QImage selectionOverlay(const Palette& palette, const ImagePositions& positions,
                                    const std::vector<std::shared_ptr<PaletteColor>>& selection);
+
+    /// The tables behind those pictures (see ImagePositions::paint), premultiplied, for keeping a
+    /// picture up to date with LivePicture. The overlay's table is empty when nothing is selected.
+    static std::vector<QRgb> recolorTable(const ImagePositions& positions);
+    static std::vector<QRgb> groupKeyTable(const Palette& palette, const ImagePositions& positions);
+    static std::vector<QRgb> selectionOverlayTable(const Palette& palette, const ImagePositions& positions,
+                                                   const std::vector<std::shared_ptr<PaletteColor>>& selection);
 };

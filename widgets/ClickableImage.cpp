@@ -44,6 +44,12 @@ void ClickableImage::setOpacityF(float value)
     update();
 }
 
+void ClickableImage::setPicture(const QImage &picture)
+{
+    shownPicture = picture;
+    update();
+}
+
 void ClickableImage::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -108,17 +114,21 @@ void ClickableImage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     drawFrame(&painter);
 
+    // Sprite pixels must stay hard-edged at every zoom factor.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setOpacity(opacity);
+    const int m = margin();
+    const QRect target = contentsRect().adjusted(m, m, -m, -m);
+    if (!shownPicture.isNull()) {
+        painter.drawImage(target, shownPicture);
+        return;
+    }
+
 #if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
     const QPixmap shown = pixmap(Qt::ReturnByValue);
 #else
     const QPixmap shown = pixmap() ? *pixmap() : QPixmap();
 #endif
-    if (shown.isNull())
-        return;
-
-    // Sprite pixels must stay hard-edged at every zoom factor.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setOpacity(opacity);
-    const int m = margin();
-    painter.drawPixmap(contentsRect().adjusted(m, m, -m, -m), shown);
+    if (!shown.isNull())
+        painter.drawPixmap(target, shown);
 }

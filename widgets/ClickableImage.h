@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPoint>
 #include <QPointF>
@@ -8,9 +9,9 @@ class QMouseEvent;
 class QPaintEvent;
 class QWheelEvent;
 
-/// A label that paints its pixmap stretched over its whole area at an adjustable opacity,
-/// never smoothed, and turns left-button presses and Control-wheel or trackpad gestures
-/// into signals. Its text is never drawn.
+/// A label that paints its picture (or else its pixmap) stretched over its whole area at an
+/// adjustable opacity, never smoothed, and turns left-button presses and Control-wheel or
+/// trackpad gestures into signals. Its text is never drawn.
 class ClickableImage : public QLabel
 {
     Q_OBJECT
@@ -24,6 +25,13 @@ public:
 
     /// The opacity at which the pixmap is painted, in 0..1.
     float opacityF() const { return opacity; }
+
+    /// Paints this picture instead of the pixmap, sharing its pixels. A premultiplied picture
+    /// (QImage::Format_ARGB32_Premultiplied) is drawn without any conversion; a null one gives
+    /// the pixmap back its place.
+    void setPicture(const QImage &picture);
+    /// The picture painted, or a null image.
+    QImage picture() const { return shownPicture; }
 
 signals:
     /// Emitted when the left mouse button is pressed on the image; the position is in this
@@ -43,6 +51,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QImage shownPicture;
     float opacity = 1.0f;
     // Trackpads report many small pixel steps; they are summed until they make one zoom step.
     QPoint wheelAccumulator;

@@ -3,7 +3,6 @@
 #include "ui_ImageViewer.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -30,10 +29,10 @@ float zoomFactorOf(int level)
     return 1.0f / float(1 - level);
 }
 
-// Zoomed size of a pixmap; partial pixels are dropped.
-QSize zoomedSize(const QPixmap &pixmap, float factor)
+// Zoomed size of a picture; partial pixels are dropped.
+QSize zoomedSize(const QImage &picture, float factor)
 {
-    return QSize(int(float(pixmap.width()) * factor), int(float(pixmap.height()) * factor));
+    return QSize(int(float(picture.width()) * factor), int(float(picture.height()) * factor));
 }
 
 } // namespace
@@ -67,29 +66,43 @@ ImageViewer::ImageViewer(QWidget *parent)
 
 ImageViewer::~ImageViewer() = default;
 
-void ImageViewer::SetImage(const QImage &image)
+namespace {
+
+// Drawing premultiplied pixels needs no conversion.
+QImage drawable(const QImage &image)
 {
-    SetImage(QPixmap::fromImage(image));
+    if (image.isNull() || !image.hasAlphaChannel() || image.format() == QImage::Format_ARGB32_Premultiplied)
+        return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void ImageViewer::SetImage(const QPixmap &pixmap)
+} // namespace
+
+void ImageViewer::SetImage(const QImage &image)
 {
-    imagePixmap = std::make_unique<QPixmap>(pixmap);
+    shownImage = drawable(image);
     refreshImageZoom();
 }
 
 void ImageViewer::ClearImage()
 {
-    imagePixmap.reset();
+    shownImage.reset();
     refreshImageZoom();
 }
 
-void ImageViewer::SetSelectionOverlay(const QImage &overlay)
+QImage ImageViewer::takeImage()
 {
-    SetSelectionOverlay(QPixmap::fromImage(overlay));
+    QImage taken = shownImage.value_or(QImage());
+    ClearImage();
+    return taken;
 }
 
-void ImageViewer::SetSelectionOverlay(const QPixmap &overlay)
+QImage ImageViewer::image() const
+{
+    return shownImage.value_or(QImage());
+}
+
+void ImageViewer::SetSelectionOverlay(const QImage &overlay)
 {
     // A new selection starts its pulse from invisible so that the change is seen at once.
     selectionPhase = 0.0f;
@@ -97,15 +110,27 @@ void ImageViewer::SetSelectionOverlay(const QPixmap &overlay)
     // The overlay keeps the opacity of the last pulse until the first tick; without this it
     // would flash at that opacity before fading in.
     ui->overlayImage->setOpacityF(0.0f);
-    overlayPixmap = std::make_unique<QPixmap>(overlay);
+    shownOverlay = drawable(overlay);
     refreshImageZoom();
 }
 
 void ImageViewer::ClearSelectionOverlay()
 {
     selectionTimer->stop();
-    overlayPixmap.reset();
+    shownOverlay.reset();
     refreshImageZoom();
+}
+
+QImage ImageViewer::takeSelectionOverlay()
+{
+    QImage taken = shownOverlay.value_or(QImage());
+    ClearSelectionOverlay();
+    return taken;
+}
+
+QImage ImageViewer::selectionOverlay() const
+{
+    return shownOverlay.value_or(QImage());
 }
 
 void ImageViewer::ZoomIn()
@@ -241,23 +266,26 @@ void ImageViewer::refreshImageZoom()
 {
     const float factor = GetZoomFactor();
 
-    if (imagePixmap) {
-        const QSize size = zoomedSize(*imagePixmap, factor);
+    if (shownImage) {
+        const QSize size = zoomedSize(*shownImage, factor);
         ui->baseImage->show();
-        ui->baseImage->setPixmap(*imagePixmap);
+        ui->baseImage->setPicture(*shownImage);
         ui->baseImage->setScaledContents(true);
         ui->baseImage->setFixedSize(size);
         ui->scrollAreaWidgetContents->setFixedSize(size);
     } else {
+        // Nothing of the picture may stay held here once it has been handed over.
+        ui->baseImage->setPicture(QImage());
         ui->baseImage->hide();
     }
 
-    if (overlayPixmap) {
+    if (shownOverlay) {
         ui->overlayImage->show();
-        ui->overlayImage->setPixmap(*overlayPixmap);
+        ui->overlayImage->setPicture(*shownOverlay);
         ui->overlayImage->setScaledContents(true);
-        ui->overlayImage->setFixedSize(zoomedSize(*overlayPixmap, factor));
+        ui->overlayImage->setFixedSize(zoomedSize(*shownOverlay, factor));
     } else {
+        ui->overlayImage->setPicture(QImage());
         ui->overlayImage->hide();
     }
 }

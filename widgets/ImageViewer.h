@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QVector2D>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
-class QImage;
-class QPixmap;
 class QScrollBar;
 class QTimer;
 
@@ -29,19 +29,27 @@ public:
     explicit ImageViewer(QWidget *parent = nullptr);
     ~ImageViewer() override;
 
-    /// Shows a copy of the image at the current zoom factor, replacing any earlier one.
+    /// Shows the image at the current zoom factor, replacing any earlier one. The pixels are
+    /// shared, not copied; an image with alpha that is not premultiplied is converted once here,
+    /// so that drawing never converts.
     void SetImage(const QImage &image);
-    /// Shows the pixmap as it is (pixmaps share their pixels, so nothing is copied or converted).
-    void SetImage(const QPixmap &pixmap);
     /// Stops showing an image.
     void ClearImage();
+    /// Stops showing the image and hands it over, so that its pixels can change in place (no
+    /// copy is made when no one else holds them) before SetImage() shows it again.
+    QImage takeImage();
+    /// The image shown, or a null image.
+    QImage image() const;
 
-    /// Lays a copy of the overlay over the image and starts its pulse from invisible.
+    /// Lays the overlay over the image, sharing its pixels as SetImage() does (several viewers
+    /// can share one), and starts its pulse from invisible.
     void SetSelectionOverlay(const QImage &overlay);
-    /// The same with an overlay that is already a pixmap, which several viewers can share.
-    void SetSelectionOverlay(const QPixmap &overlay);
     /// Removes the overlay and stops its pulse.
     void ClearSelectionOverlay();
+    /// Removes the overlay, stops its pulse and hands the overlay over, as takeImage() does.
+    QImage takeSelectionOverlay();
+    /// The overlay laid over the image, or a null image.
+    QImage selectionOverlay() const;
 
     /// Zooms in one level about the middle of the view.
     void ZoomIn();
@@ -107,8 +115,8 @@ private:
     void zoomTo(int level, QPoint anchor);
 
     std::unique_ptr<Ui::ImageViewer> ui;
-    std::unique_ptr<QPixmap> imagePixmap;
-    std::unique_ptr<QPixmap> overlayPixmap;
+    std::optional<QImage> shownImage;
+    std::optional<QImage> shownOverlay;
     QTimer *selectionTimer = nullptr;
     float selectionPhase = 0.0f;
     int zoomLevel = 0;

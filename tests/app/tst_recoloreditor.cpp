@@ -107,12 +107,7 @@ std::shared_ptr<PaletteGroup> TestRecolorEditor::openTwoGroups()
 
 QImage TestRecolorEditor::shownRecolor()
 {
-    auto* base = child<ImageViewer>("recolorImageViewer")->findChild<QLabel*>(QStringLiteral("baseImage"));
-#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
-    return base->pixmap(Qt::ReturnByValue).toImage();
-#else
-    return base->pixmap()->toImage();
-#endif
+    return child<ImageViewer>("recolorImageViewer")->image();
 }
 
 void TestRecolorEditor::hueSliderShowsDegrees()

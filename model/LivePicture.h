@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+#include <memory>
+#include <vector>
+
+class ImagePositions;
+
+/// One view's picture of an image, made through the image's palette positions and kept up to
+/// date: each change stores only the pixels whose colors changed when the picture handed in is
+/// the one this made last (same positions, pixels untouched since), and paints anew otherwise.
+/// Either way the result is the picture ImagePositions::paint() makes of the table.
+///
+/// For the in-place path to pay, the picture must not be shared when it is handed in: whoever
+/// shows it lets go of it first (shared pixels are copied before they change, which is correct
+/// but costs a copy).
+class LivePicture
+{
+public:
+    /// Makes `picture` show `table` through `positions`, in QImage::Format_ARGB32_Premultiplied;
+    /// the table's values must be premultiplied. A null picture results when the positions hold
+    /// no pixels.
+    void show(const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table, QImage& picture);
+
+    /// Forgets the last picture: the next one is painted anew.
+    void forget();
+
+private:
+    std::weak_ptr<const ImagePositions> shownPositions;
+    std::vector<QRgb> shownTable;
+    // Tells the picture this made last from every other, and from itself once changed elsewhere.
+    qint64 shownKey = 0;
+};
