@@ -12,6 +12,7 @@
 #include "widgets/ImageViewer.h"
 
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -75,6 +76,9 @@ std::shared_ptr<const ImagePositions> TintwerkMain::shownImagePositions()
         BusyCursor busy;
         shownPositions = std::make_shared<const ImagePositions>(*image, palette.GetAllColors());
         shownPositionsImage = image;
+        // Until the pixels are listed by color, pictures are painted whole; listing them takes
+        // about as long as the positions took, which no click should wait for.
+        QtConcurrent::run([positions = shownPositions] { positions->listPixelsByEntry(); });
     }
     return shownPositions;
 }

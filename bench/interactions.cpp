@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QUndoStack>
 
 #include <cmath>
@@ -90,6 +91,8 @@ struct Setup
         window->findChild<QAction*>(QStringLiteral("actionOpen_Color_Image"))->trigger();
         settle([] { return true; });
         regroup(16);
+        // The pixels listed by color, as they are soon after an image is shown.
+        QThreadPool::globalInstance()->waitForDone();
     }
 
     // Runs the event loop until `done` holds and nothing more is waiting, paints included.

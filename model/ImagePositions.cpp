@@ -109,12 +109,19 @@ void listPixels(const std::vector<Entry>& entries, std::size_t entryCount, std::
 
 void ImagePositions::listPixelsByEntry() const
 {
-    if (!pixelStarts.empty())
-        return;
-    if (!narrow.empty())
-        listPixels(narrow, tableSize(), transparentIndex(), pixelStarts, pixelsByEntry);
-    else
-        listPixels(wide, tableSize(), transparentIndex(), pixelStarts, pixelsByEntry);
+    PixelList& list = *pixelList;
+    std::call_once(list.making, [&] {
+        if (!narrow.empty())
+            listPixels(narrow, tableSize(), transparentIndex(), list.starts, list.pixels);
+        else
+            listPixels(wide, tableSize(), transparentIndex(), list.starts, list.pixels);
+        list.made.store(true, std::memory_order_release);
+    });
+}
+
+bool ImagePositions::pixelsListed() const
+{
+    return pixelList->made.load(std::memory_order_acquire);
 }
 
 bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const
@@ -135,20 +142,22 @@ bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<
     if (changed.empty())
         return true;
 
-    listPixelsByEntry();
+    if (!pixelsListed())
+        return false;
     // A store to a scattered pixel costs several times what painting a pixel in order does.
     const std::size_t worthIt = std::size_t(columns) * std::size_t(rows) / 8;
+    const std::vector<quint32>& starts = pixelList->starts;
     std::size_t changedPixels = 0;
     for (std::size_t e : changed)
-        changedPixels += pixelStarts[e + 1] - pixelStarts[e];
+        changedPixels += starts[e + 1] - starts[e];
     if (changedPixels > worthIt)
         return false;
 
     auto* out = reinterpret_cast<QRgb*>(picture.bits());
     for (std::size_t e : changed) {
         const QRgb value = after[e];
-        const quint32* pixel = pixelsByEntry.data() + pixelStarts[e];
-        const quint32* end = pixelsByEntry.data() + pixelStarts[e + 1];
+        const quint32* pixel = pixelList->pixels.data() + starts[e];
+        const quint32* end = pixelList->pixels.data() + starts[e + 1];
         for (; pixel != end; ++pixel)
             out[*pixel] = value;
     }

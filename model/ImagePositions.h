@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QRgb>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class PaletteColor;
@@ -43,17 +45,21 @@ public:
     /// values are stored as they stand, so they must already be in that format's encoding.
     QImage paint(const std::vector<QRgb>& table, QImage::Format format) const;
 
+    /// Lists every pixel by its entry, for repaint(). It takes about as long as working out the
+    /// positions, so the window has it done on another thread; the list is made once, however
+    /// many threads ask for it.
+    void listPixelsByEntry() const;
+    /// Whether the list is there.
+    bool pixelsListed() const;
+
     /// Brings a picture that shows `before` (one paint() made, or that repaint() brought there)
     /// to `after` by storing only the pixels whose entries' values differ. Returns false, leaving
-    /// the picture as it was, when it is not a 32-bit picture of this image or when so many
-    /// pixels differ that paint() is quicker. Shared pixels are detached first, as QImage does.
-    ///
-    /// The first call lists every pixel by entry, which takes about as long as building the
-    /// positions did; the list is kept. Not to be called from two threads at once.
+    /// the picture as it was, when the pixels are not listed yet, when the picture is not a
+    /// 32-bit picture of this image, or when so many pixels differ that paint() is quicker.
+    /// Shared pixels are detached first, as QImage does.
     bool repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const;
 
 private:
-    void listPixelsByEntry() const;
 
     int columns = 0;
     int rows = 0;
@@ -63,7 +69,14 @@ private:
     std::vector<quint16> narrow;
     std::vector<quint32> wide;
     // The pixels of each entry but the transparent one, as offsets from the top left, entry by
-    // entry: those of entry e lie between pixelStarts[e] and pixelStarts[e + 1].
-    mutable std::vector<quint32> pixelStarts;
-    mutable std::vector<quint32> pixelsByEntry;
+    // entry: those of entry e lie between starts[e] and starts[e + 1]. Copies of the positions
+    // share it, as they have the same entries.
+    struct PixelList
+    {
+        std::once_flag making;
+        std::atomic<bool> made{false};
+        std::vector<quint32> starts;
+        std::vector<quint32> pixels;
+    };
+    std::shared_ptr<PixelList> pixelList = std::make_shared<PixelList>();
 };

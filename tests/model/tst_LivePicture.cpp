@@ -45,6 +45,7 @@ Sheet makeSheet(std::mt19937& rng, int width, int height, int colorCount, bool f
     if (!foreign)
         palette.AddImageColors(sheet.image);
     sheet.positions = std::make_shared<const ImagePositions>(sheet.image, palette.GetAllColors());
+    sheet.positions->listPixelsByEntry();
     return sheet;
 }
 
@@ -91,6 +92,7 @@ private slots:
     void equalsAPictureMadeAnew_data();
     void equalsAPictureMadeAnew();
     void fewChangesStayInPlace();
+    void unlistedPixelsArePaintedAnew();
     void sharedPixelsAreNotChanged();
     void otherPicturesArePaintedAnew();
     void noPixelsGiveANullPicture();
@@ -133,10 +135,13 @@ void TestLivePicture::equalsAPictureMadeAnew()
             case 1: // the background too
                 change(rng, *sheet.positions, table, 3, true);
                 break;
-            case 2: // the positions worked out again
-                sheet.positions = std::make_shared<const ImagePositions>(*sheet.positions);
+            case 2: // the positions copied, or worked out again and not listed yet
+                sheet.positions = what(rng) < 5 ? std::make_shared<const ImagePositions>(*sheet.positions)
+                                                : std::make_shared<const ImagePositions>(
+                                                      sheet.image, sheet.positions->colors());
                 break;
-            case 3: // nothing
+            case 3: // nothing, or the pixels listed now
+                sheet.positions->listPixelsByEntry();
                 break;
             default:
                 change(rng, *sheet.positions, table, std::size_t(what(rng)) * size / 40 + 1, false);
@@ -159,6 +164,26 @@ void TestLivePicture::fewChangesStayInPlace()
         QCOMPARE(s.picture.constBits(), pixels);
         QCOMPARE(s.picture, s.madeAnew());
     }
+}
+
+void TestLivePicture::unlistedPixelsArePaintedAnew()
+{
+    std::mt19937 rng(8);
+    const Sheet sheet = makeSheet(rng, 40, 30, 300, false);
+    const ImagePositions unlisted(sheet.image, sheet.positions->colors());
+    QVERIFY(!unlisted.pixelsListed());
+    const std::vector<QRgb> before = randomTable(rng, unlisted.tableSize());
+    std::vector<QRgb> after = before;
+    change(rng, unlisted, after, 2, false);
+    QImage picture = unlisted.paint(before, pictureFormat);
+    const QImage shown = picture.copy();
+
+    QVERIFY(!unlisted.repaint(before, after, picture));
+    QCOMPARE(picture, shown);
+    unlisted.listPixelsByEntry();
+    QVERIFY(unlisted.pixelsListed());
+    QVERIFY(unlisted.repaint(before, after, picture));
+    QCOMPARE(picture, unlisted.paint(after, pictureFormat));
 }
 
 void TestLivePicture::sharedPixelsAreNotChanged()
