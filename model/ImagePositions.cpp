@@ -37,7 +37,7 @@ void fillPositions(const QImage& image, const RgbLookup& indexes, Entry unknown,
 }
 
 template <typename Entry>
-void paintRows(const std::vector<Entry>& entries, const std::vector<QRgb>& table, QImage& result)
+void paintEntries(const std::vector<Entry>& entries, const std::vector<QRgb>& table, QImage& result)
 {
     const int width = result.width();
     const Entry* in = entries.data();
@@ -73,13 +73,30 @@ QImage ImagePositions::paint(const std::vector<QRgb>& table, QImage::Format form
     if (rows == 0 || table.size() < tableSize())
         return QImage();
     QImage result(columns, rows, format);
-    if (result.isNull())
-        return result;
-    if (!narrow.empty())
-        paintRows(narrow, table, result);
-    else
-        paintRows(wide, table, result);
+    if (!result.isNull())
+        paintRows(table, result);
     return result;
+}
+
+bool ImagePositions::paintOver(const std::vector<QRgb>& table, QImage& picture) const
+{
+    if (rows == 0 || table.size() < tableSize() || !fits(picture) || !picture.isDetached())
+        return false;
+    paintRows(table, picture);
+    return true;
+}
+
+bool ImagePositions::fits(const QImage& picture) const
+{
+    return picture.width() == columns && picture.height() == rows && picture.depth() == 32;
+}
+
+void ImagePositions::paintRows(const std::vector<QRgb>& table, QImage& picture) const
+{
+    if (!narrow.empty())
+        paintEntries(narrow, table, picture);
+    else
+        paintEntries(wide, table, picture);
 }
 
 namespace {
@@ -126,8 +143,7 @@ bool ImagePositions::pixelsListed() const
 
 bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const
 {
-    if (rows == 0 || before.size() < tableSize() || after.size() < tableSize() || picture.width() != columns ||
-        picture.height() != rows || picture.depth() != 32 ||
+    if (rows == 0 || before.size() < tableSize() || after.size() < tableSize() || !fits(picture) ||
         picture.bytesPerLine() != qsizetype(columns) * qsizetype(sizeof(QRgb)))
         return false;
     // Half the pixels of a sheet are background: they are never listed, so a change of the

@@ -44,6 +44,10 @@ public:
     /// A new image of the source's size in `format` whose every pixel is table[its entry]. The
     /// values are stored as they stand, so they must already be in that format's encoding.
     QImage paint(const std::vector<QRgb>& table, QImage::Format format) const;
+    /// Paints a picture that paint() made, in place: with a sheet's pictures, memory that has
+    /// just been in use is quicker to write than fresh memory. Returns false, changing nothing,
+    /// when the picture does not fit this image or its pixels are shared.
+    bool paintOver(const std::vector<QRgb>& table, QImage& picture) const;
 
     /// Lists every pixel by its entry, for repaint(). It takes about as long as working out the
     /// positions, so the window has it done on another thread; the list is made once, however
@@ -60,6 +64,8 @@ public:
     bool repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const;
 
 private:
+    bool fits(const QImage& picture) const;
+    void paintRows(const std::vector<QRgb>& table, QImage& picture) const;
 
     int columns = 0;
     int rows = 0;

@@ -8,8 +8,11 @@ void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, s
     const bool sameSource = positions && shownPositions.lock() == positions && !picture.isNull() &&
                             picture.cacheKey() == shownKey &&
                             picture.format() == QImage::Format_ARGB32_Premultiplied;
-    if (!sameSource || !positions->repaint(shownTable, table, picture))
-        picture = positions ? positions->paint(table, QImage::Format_ARGB32_Premultiplied) : QImage();
+    if (!sameSource || !positions->repaint(shownTable, table, picture)) {
+        const bool reusable = positions && picture.format() == QImage::Format_ARGB32_Premultiplied;
+        if (!reusable || !positions->paintOver(table, picture))
+            picture = positions ? positions->paint(table, QImage::Format_ARGB32_Premultiplied) : QImage();
+    }
 
     if (picture.isNull()) {
         forget();

@@ -210,12 +210,27 @@ void TestLivePicture::otherPicturesArePaintedAnew()
     s.live.show(s.sheet.positions, s.table, s.picture);
     QCOMPARE(s.picture, s.madeAnew());
 
-    // Another picture of the same size.
+    // Other pictures of the same size: one of its own, one shared, one not premultiplied.
     QImage other(s.picture.size(), pictureFormat);
     other.fill(Qt::green);
+    const uchar* otherPixels = other.constBits();
     change(rng, *s.sheet.positions, s.table, 2, false);
     s.live.show(s.sheet.positions, s.table, other);
     QCOMPARE(other, s.madeAnew());
+    QCOMPARE(other.constBits(), otherPixels);
+
+    QImage shared(s.picture.size(), pictureFormat);
+    shared.fill(Qt::green);
+    const QImage heldElsewhere = shared;
+    s.live.show(s.sheet.positions, s.table, shared);
+    QCOMPARE(shared, s.madeAnew());
+    QCOMPARE(heldElsewhere.pixel(0, 0), QColor(Qt::green).rgba());
+
+    QImage straight(s.picture.size(), QImage::Format_ARGB32);
+    straight.fill(Qt::green);
+    s.live.show(s.sheet.positions, s.table, straight);
+    QCOMPARE(straight.format(), pictureFormat);
+    QCOMPARE(straight, s.madeAnew());
 }
 
 void TestLivePicture::noPixelsGiveANullPicture()
