@@ -24,10 +24,9 @@ public:
     /// no pixels.
     void show(const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table, QImage& picture);
 
-    /// Forgets the last picture: the next one is painted anew.
+private:
     void forget();
 
-private:
     std::weak_ptr<const ImagePositions> shownPositions;
     std::vector<QRgb> shownTable;
     // Tells the picture this made last from every other, and from itself once changed elsewhere.
