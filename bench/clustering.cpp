@@ -1,8 +1,11 @@
 // One clustering run, as every step of a slider in the automatic grouping dialog makes with
 // Preview on: 10,000 and 55,891 distinct colors of a sprite-like palette into 16 and 255 groups,
 // in plain and CIE mode, beside the method as written (positions and conversions computed anew
-// at every distance) on the same palette.
+// at every distance) on the same palette. The window's own path, the clustering on copies of the
+// colors (worked out, then applied), is measured beside the way it once went: a whole palette of
+// copies clustered on the worker and its groups mapped back.
 
+#include "model/DetachedClustering.h"
 #include "model/Palette.h"
 #include "tests/model/ClusteringOracle.h"
 
@@ -12,6 +15,7 @@
 
 #include <map>
 #include <random>
+#include <unordered_map>
 
 namespace {
 
@@ -50,7 +54,65 @@ Palette& palette(int count)
     return found->second;
 }
 
-void run(benchmark::State& state, bool asWritten)
+enum class Path
+{
+    Palette,           // Palette::CreateGroupsByClustering
+    AsWritten,         // the method as written, nothing cached
+    Detached,          // DetachedClustering: run, then applyTo
+    DetachedRun,       // DetachedClustering::run alone, the worker's part
+    PaletteOfCopies,   // a palette of copies clustered and mapped back, then applied
+};
+
+// The worker's way before it clustered plain values: a palette of copies of the colors with
+// stand-in groups for the seeds, clustered, its groups found back by color object, and groups of
+// the same positions made on the palette.
+unsigned long clusterPaletteOfCopies(Palette& palette, unsigned long groupCount)
+{
+    std::vector<QColor> values;
+    for (const auto& color : palette.GetAllColors())
+        values.push_back(color->GetColor());
+    std::vector<std::shared_ptr<PaletteGroup>> seedGroups;
+    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
+        std::vector<std::shared_ptr<PaletteColor>> first;
+        const auto group = palette.GetPaletteGroup(g);
+        if (group->GetColorCount() > 0)
+            first.push_back(std::make_shared<PaletteColor>(group->GetAllColors().front()->GetColor()));
+        seedGroups.push_back(std::make_shared<PaletteGroup>(std::move(first)));
+    }
+
+    std::vector<std::vector<quint32>> clusters;
+    {
+        Palette copy;
+        for (const QColor& value : values)
+            copy.addPaletteColor(value);
+        copy.ReplaceGroups(std::move(seedGroups));
+        if (copy.CreateGroupsByClustering(groupCount) == 0)
+            return 0;
+        const auto all = copy.GetAllColors();
+        std::unordered_map<const PaletteColor*, quint32> positionOf;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            positionOf.emplace(all[i].get(), quint32(i));
+        for (int g = 0; g < copy.GetPaletteGroupCount(); ++g) {
+            std::vector<quint32> members;
+            for (const auto& color : copy.GetPaletteGroup(g)->GetAllColors())
+                members.push_back(positionOf.at(color.get()));
+            clusters.push_back(std::move(members));
+        }
+    }
+
+    const auto all = palette.GetAllColors();
+    std::vector<std::shared_ptr<PaletteGroup>> groups;
+    for (const auto& cluster : clusters) {
+        std::vector<std::shared_ptr<PaletteColor>> members;
+        for (quint32 position : cluster)
+            members.push_back(all[position]);
+        groups.push_back(std::make_shared<PaletteGroup>(std::move(members)));
+    }
+    palette.ReplaceGroups(std::move(groups));
+    return static_cast<unsigned long>(clusters.size());
+}
+
+void run(benchmark::State& state, Path path)
 {
     const int colors = int(state.range(0));
     const unsigned long groups = static_cast<unsigned long>(state.range(1));
@@ -63,22 +125,59 @@ void run(benchmark::State& state, bool asWritten)
         copy = palette(colors);
         copy.Reset();
         state.ResumeTiming();
-        if (asWritten)
-            benchmark::DoNotOptimize(clusterAsWritten(copy, groups).size());
-        else
+        switch (path) {
+        case Path::Palette:
             benchmark::DoNotOptimize(copy.CreateGroupsByClustering(groups));
+            break;
+        case Path::AsWritten:
+            benchmark::DoNotOptimize(clusterAsWritten(copy, groups).size());
+            break;
+        case Path::Detached: {
+            DetachedClustering job(copy, groups);
+            job.run();
+            benchmark::DoNotOptimize(job.applyTo(copy));
+            break;
+        }
+        case Path::DetachedRun: {
+            // The request is taken on the window's thread; only the run is the worker's.
+            state.PauseTiming();
+            DetachedClustering job(copy, groups);
+            state.ResumeTiming();
+            job.run();
+            benchmark::DoNotOptimize(job.hasRun());
+            break;
+        }
+        case Path::PaletteOfCopies:
+            benchmark::DoNotOptimize(clusterPaletteOfCopies(copy, groups));
+            break;
+        }
     }
     PaletteColor::UseCIEDistance = false;
 }
 
 void BM_Clustering(benchmark::State& state)
 {
-    run(state, false);
+    run(state, Path::Palette);
 }
 
 void BM_ClusteringAsWritten(benchmark::State& state)
 {
-    run(state, true);
+    run(state, Path::AsWritten);
+}
+
+void BM_DetachedClustering(benchmark::State& state)
+{
+    run(state, Path::Detached);
+}
+
+void BM_DetachedClusteringRun(benchmark::State& state)
+{
+    run(state, Path::DetachedRun);
+}
+
+void BM_ClusteringOnPaletteOfCopies(benchmark::State& state)
+{
+    run(state, Path::PaletteOfCopies);
 }
 
 } // namespace
@@ -89,6 +188,7 @@ BENCHMARK(BM_Clustering)
     ->Args({10000, 255, 0})
     ->Args({10000, 16, 1})
     ->Args({10000, 255, 1})
+    ->Args({55891, 16, 0})
     ->Args({55891, 255, 0})
     ->Args({55891, 255, 1})
     ->Unit(benchmark::kMillisecond);
@@ -98,6 +198,22 @@ BENCHMARK(BM_ClusteringAsWritten)
     ->Args({10000, 16, 1})
     ->Args({10000, 255, 1})
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// The window's preview of a sprite sheet's colors.
+BENCHMARK(BM_ClusteringOnPaletteOfCopies)
+    ->Args({55891, 16, 0})
+    ->Args({55891, 255, 0})
+    ->Args({55891, 16, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetachedClustering)
+    ->Args({55891, 16, 0})
+    ->Args({55891, 255, 0})
+    ->Args({55891, 16, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetachedClusteringRun)
+    ->Args({55891, 16, 0})
+    ->Args({55891, 255, 0})
+    ->Args({55891, 16, 1})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

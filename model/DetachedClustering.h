@@ -1,25 +1,28 @@
 #pragma once
 
+#include "model/ColorClustering.h"
+
 #include <QColor>
 #include <QtGlobal>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 class Palette;
 
 /// Automatic grouping computed away from the palette, so that it can run on another thread while
-/// the palette stays in use: the clustering (Palette::CreateGroupsByClustering) runs on a palette
-/// of copies of the colors, seeded as the palette's own groups would seed it, and its result is
-/// then applied to the palette as the groups that the clustering of the palette itself makes.
+/// the palette stays in use: the clustering runs on copies of the color values, seeded as the
+/// palette's own groups would seed it, and its result is then applied to the palette as the
+/// groups that the clustering of the palette itself (Palette::CreateGroupsByClustering) makes.
 ///
 /// Taking and applying happen on the palette's thread; run() may happen on any one thread in
-/// between. run() reads the clustering settings (PaletteColor::UseCIEDistance and the weights),
-/// so a request made after they changed supersedes one that was running.
+/// between. The clustering settings (PaletteColor::UseCIEDistance and the weights) are taken
+/// with the colors, so the result is that of the settings at the request, whatever they are
+/// changed to while it runs.
 class DetachedClustering
 {
 public:
-    /// Takes the colors and the seeds (the first color of each group) of the palette.
+    /// Takes the colors, the seeds (the first color of each group) and the clustering settings.
     DetachedClustering(const Palette& palette, unsigned long groupCount);
     ~DetachedClustering();
 
@@ -36,13 +39,12 @@ public:
     unsigned long applyTo(Palette& palette);
 
 private:
-    // The colors and, per group, its first color or none; the palette of copies is made and
-    // dropped by run(), away from the palette's thread.
+    // The colors and, per group, its first color or none.
     std::vector<QColor> colors;
-    std::vector<std::vector<QColor>> seeds;
+    std::vector<std::optional<QColor>> seeds;
+    ColorClustering::Settings settings;
     unsigned long groupCount = 0;
     bool ran = false;
-    unsigned long made = 0;
-    // For each cluster, the positions of its colors in the palette's color list.
+    // For each cluster that received colors, the positions of its colors in the palette's list.
     std::vector<std::vector<quint32>> clusters;
 };

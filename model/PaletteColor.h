@@ -54,6 +54,10 @@ public:
 
     /// Where the original color lies in the clustering space under the current settings.
     std::array<float, 3> position() const;
+    /// Where a color lies in the clustering space under the given settings: the same numbers
+    /// that position() gives for a palette color of that value under equal settings.
+    static std::array<float, 3> positionOf(const QColor& color, bool useCIEDistance, float hueWeight,
+                                           float saturationWeight, float valueWeight);
     /// How far apart two positions are under the current settings: the squared Euclidean
     /// distance in plain mode, the CIE 1976 difference of the positions read as XYZ in CIE mode.
     /// Only the order of distances is meaningful.

@@ -20,26 +20,34 @@ constexpr double twoPi = 6.283185307179586;
 
 std::array<float, 3> PaletteColor::position() const
 {
-    // Achromatic colors read hue -1, which puts them on the red axis in plain mode and makes a
-    // gray in CIE mode.
-    const double h = color.hueF();
-    const double s = color.saturationF();
-    const double v = color.valueF();
+    return positionOf(color, UseCIEDistance, HueWeight, SaturationWeight, ValueWeight);
+}
 
-    if (UseCIEDistance) {
-        const ColorSpace::Hsv hsv(h * 360.0, s * double(SaturationWeight), v * double(ValueWeight));
+std::array<float, 3> PaletteColor::positionOf(const QColor& color, bool useCIEDistance, float hueWeight,
+                                              float saturationWeight, float valueWeight)
+{
+    // Each HSV reading of a color that is not held as HSV converts it anew; the readings of one
+    // conversion are the very same numbers. Achromatic colors read hue -1, which puts them on
+    // the red axis in plain mode and makes a gray in CIE mode.
+    const QColor hsv = color.toHsv();
+    const double h = hsv.hueF();
+    const double s = hsv.saturationF();
+    const double v = hsv.valueF();
+
+    if (useCIEDistance) {
+        const ColorSpace::Hsv converted(h * 360.0, s * double(saturationWeight), v * double(valueWeight));
         ColorSpace::Xyz xyz;
-        hsv.ConvertTo(&xyz);
+        converted.ConvertTo(&xyz);
         return {float(xyz.x), float(xyz.y), float(xyz.z)};
     }
 
     const float angle = float(h * twoPi);
     // Lifting every radius by the hue boost keeps hue differences significant even between
     // weakly saturated colors.
-    const float radius = HueWeight >= SaturationWeight
-                             ? float(double(HueWeight - SaturationWeight) + double(SaturationWeight) * s)
-                             : float(double(SaturationWeight - HueWeight) * s);
-    return {radius * std::cos(angle), radius * std::sin(angle), float(double(ValueWeight) * v)};
+    const float radius = hueWeight >= saturationWeight
+                             ? float(double(hueWeight - saturationWeight) + double(saturationWeight) * s)
+                             : float(double(saturationWeight - hueWeight) * s);
+    return {radius * std::cos(angle), radius * std::sin(angle), float(double(valueWeight) * v)};
 }
 
 float PaletteColor::distance(const std::array<float, 3>& a, const std::array<float, 3>& b)

@@ -1,8 +1,9 @@
 // Clustering away from the palette, run on another thread, against the palette's own clustering
-// of the same grouping: the same groups, member for member, on generated palettes, groupings,
-// counts and settings.
+// of the same grouping and the clustering as written: the same groups, member for member, on
+// generated palettes, groupings, counts and settings.
 
 #include "model/DetachedClustering.h"
+#include "ClusteringOracle.h"
 #include "common/GroupingValues.h"
 #include "model/Palette.h"
 
@@ -44,7 +45,32 @@ Palette makePalette(std::mt19937& rng, int count)
         if (!members.empty())
             palette.CreateGroup(members);
     }
+    if (pick(rng) == 0) {
+        // A group without colors seeds as a cluster past the groups does.
+        std::vector<std::shared_ptr<PaletteGroup>> groups;
+        for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
+            groups.push_back(palette.GetPaletteGroup(g));
+        std::uniform_int_distribution<int> place(0, int(groups.size()));
+        groups.insert(groups.begin() + place(rng),
+                      std::make_shared<PaletteGroup>(std::vector<std::shared_ptr<PaletteColor>>{}));
+        palette.ReplaceGroups(std::move(groups));
+    }
     return palette;
+}
+
+// The grouping that the clustering as written makes of the palette.
+GroupingValues groupingAsWritten(const Palette& palette, unsigned long groupCount)
+{
+    GroupingValues grouping;
+    for (const auto& cluster : clusterAsWritten(palette, groupCount)) {
+        if (cluster.empty())
+            continue;
+        std::vector<QRgb> members;
+        for (const auto& color : cluster)
+            members.push_back(color->GetColor().rgba());
+        grouping.push_back(members);
+    }
+    return grouping;
 }
 
 struct Settings
@@ -70,6 +96,8 @@ private slots:
     void cleanup() { Settings().apply(); }
     void sameGroupsAsThePalettesOwn_data();
     void sameGroupsAsThePalettesOwn();
+    void settingsAreTakenWithTheRequest_data();
+    void settingsAreTakenWithTheRequest();
     void nothingToClusterChangesNothing();
     void changedColorsAreRefused();
 };
@@ -99,6 +127,7 @@ void TestDetachedClustering::sameGroupsAsThePalettesOwn()
 
     Palette palette = makePalette(rng, colorCount(rng));
     const unsigned long count = (unsigned long)groupCount(rng);
+    const GroupingValues asWritten = groupingAsWritten(palette, count);
     Palette straightforward = palette;
     straightforward.CreateGroupsByClustering(count);
 
@@ -110,10 +139,53 @@ void TestDetachedClustering::sameGroupsAsThePalettesOwn()
     QVERIFY(detached.hasRun());
     QCOMPARE(detached.applyTo(palette), (unsigned long)straightforward.GetPaletteGroupCount());
     QCOMPARE(groupingValuesOf(palette), groupingValuesOf(straightforward));
+    QCOMPARE(groupingValuesOf(palette), asWritten);
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
         QCOMPARE(palette.GetPaletteGroup(g)->GetOriginalColorCentroid(),
                  straightforward.GetPaletteGroup(g)->GetOriginalColorCentroid());
     }
+}
+
+void TestDetachedClustering::settingsAreTakenWithTheRequest_data()
+{
+    QTest::addColumn<bool>("cie");
+    QTest::addColumn<float>("hue");
+    QTest::addColumn<float>("saturation");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("laterCie");
+    QTest::newRow("plain, then cie") << false << 1.0f << 0.5f << 0.5f << true;
+    QTest::newRow("cie, then plain") << true << 1.0f << 0.5f << 0.5f << false;
+    QTest::newRow("plain weights, then others") << false << 0.3f << 0.9f << 0.2f << false;
+    QTest::newRow("cie weights, then others") << true << 1.0f << 0.9f << 0.2f << true;
+}
+
+void TestDetachedClustering::settingsAreTakenWithTheRequest()
+{
+    // The settings change between the request and its run, as when the dialog moves on while
+    // the worker is busy: the result is the clustering under the settings of the request.
+    QFETCH(bool, cie);
+    QFETCH(float, hue);
+    QFETCH(float, saturation);
+    QFETCH(float, value);
+    QFETCH(bool, laterCie);
+    std::mt19937 rng{42};
+    Palette palette = makePalette(rng, 250);
+    const unsigned long count = 12;
+    const Settings requested{cie, hue, saturation, value};
+    const Settings later{laterCie, 1.0f - hue, 1.0f - saturation, 1.0f - value};
+
+    requested.apply();
+    const GroupingValues expected = groupingAsWritten(palette, count);
+    DetachedClustering detached(palette, count);
+    later.apply();
+    // The later settings group these colors otherwise, so a run that read them would show.
+    QVERIFY(groupingAsWritten(palette, count) != expected);
+
+    std::unique_ptr<QThread> worker(QThread::create([&detached] { detached.run(); }));
+    worker->start();
+    QVERIFY(worker->wait(60000));
+    detached.applyTo(palette);
+    QCOMPARE(groupingValuesOf(palette), expected);
 }
 
 void TestDetachedClustering::nothingToClusterChangesNothing()

@@ -65,6 +65,16 @@ std::vector<ColorList> groupsOf(const Palette& palette)
     return groups;
 }
 
+// Inserts a group without colors at the given place of the group list.
+void insertEmptyGroup(Palette& palette, int place)
+{
+    std::vector<std::shared_ptr<PaletteGroup>> groups;
+    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
+        groups.push_back(palette.GetPaletteGroup(g));
+    groups.insert(groups.begin() + place, std::make_shared<PaletteGroup>(ColorList{}));
+    palette.ReplaceGroups(std::move(groups));
+}
+
 std::vector<ColorList> nonEmpty(std::vector<ColorList> clusters)
 {
     clusters.erase(std::remove_if(clusters.begin(), clusters.end(), [](const ColorList& c) { return c.empty(); }),
@@ -87,6 +97,8 @@ private slots:
     void radiusJumpsWhereHueWeightReachesSaturationWeight();
     void cieModeIgnoresHueWeight();
     void helpers();
+    void positionsAreTheToolkitsReadings_data();
+    void positionsAreTheToolkitsReadings();
 
     void nothingToClusterChangesNothing_data();
     void nothingToClusterChangesNothing();
@@ -94,6 +106,10 @@ private slots:
     void seedsAreFirstColorThenFarthest();
     void existingGroupsSeedFirstClusters();
     void tiesGoToLowestCluster();
+    void tiesBetweenLaterClustersGoToTheLower_data();
+    void tiesBetweenLaterClustersGoToTheLower();
+    void groupsWithoutColorsSeedAsFarthest_data();
+    void groupsWithoutColorsSeedAsFarthest();
     void coincidingPositionsSeedAtFirstColor();
     void newGroupsAreFresh();
     void matchesStraightforwardMethodOnManyPalettes();
@@ -170,6 +186,41 @@ void TestPaletteClustering::helpers()
     QCOMPARE(PaletteColor::scalarDivide(a, 0.0f), a);
 }
 
+void TestPaletteClustering::positionsAreTheToolkitsReadings_data()
+{
+    QTest::addColumn<bool>("cie");
+    QTest::addColumn<float>("hue");
+    QTest::addColumn<float>("saturation");
+    QTest::addColumn<float>("value");
+    QTest::newRow("plain, defaults") << false << 1.0f << 0.5f << 0.5f;
+    QTest::newRow("plain, hue below saturation") << false << 0.21f << 0.87f << 0.33f;
+    QTest::newRow("cie, defaults") << true << 1.0f << 0.5f << 0.5f;
+    QTest::newRow("cie, full weights") << true << 0.4f << 1.0f << 1.0f;
+}
+
+void TestPaletteClustering::positionsAreTheToolkitsReadings()
+{
+    // Every color of a coarse RGB grid, some translucent, grays included: the position, through
+    // the palette color and through settings given as values while the class-wide ones differ,
+    // is the one written from the color's own hue, saturation and value readings.
+    QFETCH(bool, cie);
+    QFETCH(float, hue);
+    QFETCH(float, saturation);
+    QFETCH(float, value);
+    for (int r = 0; r < 256; r += 15) {
+        for (int g = 0; g < 256; g += 17) {
+            for (int b = 0; b < 256; b += 15) {
+                const QColor color(r, g, b, (r + g + b) % 4 == 0 ? 90 : 255);
+                Settings{cie, hue, saturation, value}.apply();
+                const Position expected = positionAsWritten(color);
+                QCOMPARE(PaletteColor(color).position(), expected);
+                Settings{!cie, 0.5f, 0.1f, 0.9f}.apply();
+                QCOMPARE(PaletteColor::positionOf(color, cie, hue, saturation, value), expected);
+            }
+        }
+    }
+}
+
 void TestPaletteClustering::nothingToClusterChangesNothing_data()
 {
     QTest::addColumn<bool>("withColors");
@@ -240,6 +291,64 @@ void TestPaletteClustering::tiesGoToLowestCluster()
     QCOMPARE(palette.CreateGroupsByClustering(3), 2ul);
     QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), (ColorList{all[0], all[1]}));
     QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors(), ColorList{all[2]});
+}
+
+void TestPaletteClustering::tiesBetweenLaterClustersGoToTheLower_data()
+{
+    QTest::addColumn<bool>("cie");
+    QTest::newRow("plain") << false;
+    QTest::newRow("cie") << true;
+}
+
+void TestPaletteClustering::tiesBetweenLaterClustersGoToTheLower()
+{
+    // Colors that differ only in alpha share one position. Clusters 1 and 3 are seeded there,
+    // 0 and 2 far from it: each such gray is equally near 1 and 3 and joins 1, which is not the
+    // first cluster it is measured against.
+    QFETCH(bool, cie);
+    Settings{cie, 1.0f, 0.5f, 0.5f}.apply();
+    Palette palette = paletteOf({qRgb(0, 255, 0), qRgb(200, 200, 200), qRgb(0, 0, 255), qRgba(200, 200, 200, 128),
+                                 qRgba(200, 200, 200, 60), qRgb(0, 200, 0)});
+    const auto all = palette.GetAllColors();
+    for (const auto& seed : {all[0], all[1], all[2], all[3]})
+        palette.CreateGroup({seed});
+    palette.CreateOrphanGroup();
+    QCOMPARE(all[1]->position(), all[3]->position());
+
+    const auto expected = nonEmpty(clusterAsWritten(palette, 4));
+    QCOMPARE(palette.CreateGroupsByClustering(4), 3ul);
+    QCOMPARE(groupsOf(palette), expected);
+    QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors(), (ColorList{all[1], all[3], all[4]}));
+}
+
+void TestPaletteClustering::groupsWithoutColorsSeedAsFarthest_data()
+{
+    QTest::addColumn<bool>("cie");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<unsigned long>("groupCount");
+    QTest::newRow("plain, first") << false << 0 << 6ul;
+    QTest::newRow("plain, between") << false << 2 << 6ul;
+    QTest::newRow("plain, last of the clusters") << false << 4 << 5ul;
+    QTest::newRow("plain, past the clusters") << false << 4 << 3ul;
+    QTest::newRow("cie, between") << true << 1 << 6ul;
+}
+
+void TestPaletteClustering::groupsWithoutColorsSeedAsFarthest()
+{
+    // A group without colors has no first color to seed with: its cluster is seeded by the
+    // color farthest from every earlier seed, as a cluster past the groups is.
+    QFETCH(bool, cie);
+    QFETCH(int, place);
+    QFETCH(unsigned long, groupCount);
+    Settings{cie, 1.0f, 0.5f, 0.5f}.apply();
+    Palette palette = spritePalette(200, 11);
+    palette.Reset();
+    palette.CreateGroupsByClustering(4);
+    insertEmptyGroup(palette, place);
+
+    const auto expected = nonEmpty(clusterAsWritten(palette, groupCount));
+    QCOMPARE(palette.CreateGroupsByClustering(groupCount), static_cast<unsigned long>(expected.size()));
+    QCOMPARE(groupsOf(palette), expected);
 }
 
 void TestPaletteClustering::coincidingPositionsSeedAtFirstColor()
@@ -320,8 +429,8 @@ void TestPaletteClustering::matchesStraightforwardMethod()
 void TestPaletteClustering::matchesStraightforwardMethodOnManyPalettes()
 {
     // Small palettes, so that hundreds of them run quickly: random weights on the dialog's
-    // hundredth steps, both modes, some seeded by existing groups, group counts from 1 to past
-    // the color count.
+    // hundredth steps, both modes, some seeded by existing groups (now and then one without
+    // colors among them), group counts from 1 to past the color count.
     QRandomGenerator random(20261215);
     for (int run = 0; run < 300; ++run) {
         Settings{run % 2 == 1, float(random.bounded(101)) / 100.0f, float(random.bounded(101)) / 100.0f,
@@ -331,6 +440,8 @@ void TestPaletteClustering::matchesStraightforwardMethodOnManyPalettes()
         palette.Reset();
         if (random.bounded(3) == 0)
             palette.CreateGroupsByClustering(1 + random.bounded(6));
+        if (random.bounded(8) == 0)
+            insertEmptyGroup(palette, random.bounded(palette.GetPaletteGroupCount() + 1));
         const unsigned long groupCount = 1 + random.bounded(palette.GetPaletteColorCount() + 5);
 
         const auto expected = nonEmpty(clusterAsWritten(palette, groupCount));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+/// The k-means clustering behind automatic grouping, on plain color values rather than on a
+/// palette, so that it can run on copies away from the palette's thread. Given the colors in
+/// palette order and, per existing group, its first color (none for a group without colors), it
+/// tells each color's cluster: the clusters are seeded by those first colors, then each by the
+/// color farthest from every earlier seed (a group without colors seeds that way too), and
+/// refined in exactly six rounds. The result does not depend on how fast it is computed.
+class ColorClustering
+{
+public:
+    /// The clustering settings as values, so that a run cannot see them change.
+    struct Settings
+    {
+        bool useCIEDistance = false;
+        float hueWeight = 1.0f;
+        float saturationWeight = 0.5f;
+        float valueWeight = 0.5f;
+
+        /// The class-wide settings of PaletteColor as they are now.
+        static Settings current();
+        /// Where a color lies in the clustering space under these settings.
+        std::array<float, 3> positionOf(const QColor& color) const;
+    };
+
+    /// Each color's cluster, below the smaller of the color count and groupCount, in palette
+    /// order; empty when there is nothing to cluster (no colors or a count of 0). Seeds past
+    /// the cluster count are not read.
+    static std::vector<quint32> assign(const std::vector<QColor>& colors, const std::vector<std::optional<QColor>>& seeds,
+                                       unsigned long groupCount, const Settings& settings);
+
+    /// The colors of each cluster that received any, in cluster order, each as positions in
+    /// the assigned list in ascending order.
+    static std::vector<std::vector<quint32>> nonEmptyClusters(const std::vector<quint32>& assignment);
+};
