@@ -1,19 +1,27 @@
 #include "model/PaletteGroup.h"
 
+#include "model/Prefetch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace {
 constexpr double twoPi = 6.283185307179586476925286766559;
+// How far ahead walks over the members fetch the color objects, which lie all over the heap.
+constexpr std::size_t colorsAhead = 8;
 }
 
 PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members)
     : colors(std::move(members))
 {
     colors.erase(std::remove(colors.begin(), colors.end(), nullptr), colors.end());
-    for (const auto& color : colors)
-        colorIndex[color->GetColor().rgba()] = color;
+    colorIndex = RgbLookup(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (i + colorsAhead < colors.size())
+            prefetch(colors[i + colorsAhead].get());
+        *colorIndex.insert(colors[i]->GetColor().rgba(), quint32(i)).first = quint32(i);
+    }
     UpdateRemaps();
 }
 
@@ -29,15 +37,17 @@ void PaletteGroup::RemoveColor(std::shared_ptr<PaletteColor> color)
     if (color && found != colors.end()) {
         if (colors.size() == 1)
             throw std::runtime_error("Cannot remove the last color from a group!");
+        const auto removed = quint32(found - colors.begin());
         colorIndex.erase(color->GetColor().rgba());
         colors.erase(found);
+        colorIndex.updatePayloads([removed](quint32 position) { return position > removed ? position - 1 : position; });
     }
     UpdateRemaps();
 }
 
 bool PaletteGroup::ContainsColor(const QColor& color) const
 {
-    return colorIndex.count(color.rgba()) != 0;
+    return colorIndex.contains(color.rgba());
 }
 
 void PaletteGroup::SetRemapParams(PaletteGroupRemapParams params)
@@ -71,8 +81,14 @@ void PaletteGroup::UpdateRemaps()
 
 void PaletteGroup::updateRemaps()
 {
-    for (const auto& color : colors)
-        color->SetRemapParams(originalCentroid, remapParams);
+    // Converted once here rather than once per member: a color already in HSV converts to
+    // itself, so every member reads the very same centroid components.
+    const QColor centroid = originalCentroid.toHsv();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (i + colorsAhead < colors.size())
+            prefetch(colors[i + colorsAhead].get());
+        colors[i]->SetRemapParams(centroid, remapParams);
+    }
 }
 
 void PaletteGroup::calculateCentroids()
@@ -83,8 +99,10 @@ void PaletteGroup::calculateCentroids()
         // Hue is an angle: averaging it as a plain number would put the mean of a red at 0.95
         // and one at 0.05 in cyan, so the mean is taken on the unit circle.
         double cosSum = 0.0, sinSum = 0.0, saturationSum = 0.0, valueSum = 0.0;
-        for (const auto& color : colors) {
-            const QColor hsv = color->GetColor().toHsv();
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            if (i + colorsAhead < colors.size())
+                prefetch(colors[i + colorsAhead].get());
+            const QColor hsv = colors[i]->GetColor().toHsv();
             const double hue = hsv.hueF();
             cosSum += std::cos(twoPi * hue);
             sinSum += std::sin(twoPi * hue);
@@ -110,8 +128,8 @@ bool PaletteGroup::detachColor(const std::shared_ptr<PaletteColor>& color)
     if (!color)
         return false;
     const QRgb value = color->GetColor().rgba();
-    const auto indexed = colorIndex.find(value);
-    bool member = indexed != colorIndex.end() && indexed->second == color;
+    const quint32* indexed = colorIndex.find(value);
+    bool member = indexed && colors[*indexed] == color;
     if (!member) {
         // Only a group built from a list with repeated values gets here: the object may
         // still be listed although its value's index entry names another object.
@@ -131,7 +149,9 @@ void PaletteGroup::flushDetached()
 {
     if (detachedCount == 0)
         return;
-    // Dropping the first occurrences is what removing the objects one by one would do.
+    // Dropping the first occurrences is what removing the objects one by one would do. Every
+    // detached value lost its entry, so the entries left all name members that stay.
+    std::vector<quint32> movedTo(colors.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const auto it = detached.find(colors[i].get());
@@ -139,11 +159,13 @@ void PaletteGroup::flushDetached()
             --it->second;
             continue;
         }
+        movedTo[i] = quint32(kept);
         if (kept != i)
             colors[kept] = std::move(colors[i]);
         ++kept;
     }
     colors.resize(kept);
+    colorIndex.updatePayloads([&movedTo](quint32 position) { return movedTo[position]; });
     detached.clear();
     detachedCount = 0;
 }
@@ -152,10 +174,8 @@ bool PaletteGroup::attachColor(const std::shared_ptr<PaletteColor>& color)
 {
     if (!color)
         return false;
-    const QRgb value = color->GetColor().rgba();
-    if (colorIndex.count(value) != 0)
+    if (!colorIndex.insert(color->GetColor().rgba(), quint32(colors.size())).second)
         return false;
     colors.push_back(color);
-    colorIndex.emplace(value, color);
     return true;
 }
