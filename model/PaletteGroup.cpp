@@ -10,6 +10,43 @@ namespace {
 constexpr double twoPi = 6.283185307179586476925286766559;
 // How far ahead walks over the members fetch the color objects, which lie all over the heap.
 constexpr std::size_t colorsAhead = 8;
+
+// Hue readings come in hundredths of a degree, so a group's hues take at most 36,000 values.
+// Their cosines and sines are worked out once, by the very expressions of the centroid sum;
+// a hue that is not one of them (-1, for gray) is worked out where it is met.
+class HueCircle
+{
+public:
+    static constexpr int steps = 36000;
+
+    HueCircle() : cosines(steps), sines(steps)
+    {
+        for (int k = 0; k < steps; ++k) {
+            const double hue = k / double(steps);
+            cosines[std::size_t(k)] = std::cos(twoPi * hue);
+            sines[std::size_t(k)] = std::sin(twoPi * hue);
+        }
+    }
+
+    void add(double hue, double& cosSum, double& sinSum) const
+    {
+        const double scaled = hue * steps;
+        if (scaled >= 0.0 && scaled < steps) {
+            const int k = int(scaled + 0.5);
+            if (k < steps && k / double(steps) == hue) {
+                cosSum += cosines[std::size_t(k)];
+                sinSum += sines[std::size_t(k)];
+                return;
+            }
+        }
+        cosSum += std::cos(twoPi * hue);
+        sinSum += std::sin(twoPi * hue);
+    }
+
+private:
+    std::vector<double> cosines;
+    std::vector<double> sines;
+};
 }
 
 PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members)
@@ -98,14 +135,13 @@ void PaletteGroup::calculateCentroids()
     } else {
         // Hue is an angle: averaging it as a plain number would put the mean of a red at 0.95
         // and one at 0.05 in cyan, so the mean is taken on the unit circle.
+        static const HueCircle circle;
         double cosSum = 0.0, sinSum = 0.0, saturationSum = 0.0, valueSum = 0.0;
         for (std::size_t i = 0; i < colors.size(); ++i) {
             if (i + colorsAhead < colors.size())
                 prefetch(colors[i + colorsAhead].get());
             const QColor hsv = colors[i]->GetColor().toHsv();
-            const double hue = hsv.hueF();
-            cosSum += std::cos(twoPi * hue);
-            sinSum += std::sin(twoPi * hue);
+            circle.add(hsv.hueF(), cosSum, sinSum);
             saturationSum += hsv.saturationF();
             valueSum += hsv.valueF();
         }
@@ -128,8 +164,9 @@ bool PaletteGroup::detachColor(const std::shared_ptr<PaletteColor>& color)
     if (!color)
         return false;
     const QRgb value = color->GetColor().rgba();
+    // The entry names the member at its position: the common case, answered without a walk.
     const quint32* indexed = colorIndex.find(value);
-    bool member = indexed && colors[*indexed] == color;
+    bool member = indexed && *indexed < colors.size() && colors[*indexed] == color;
     if (!member) {
         // Only a group built from a list with repeated values gets here: the object may
         // still be listed although its value's index entry names another object.
