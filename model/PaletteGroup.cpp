@@ -140,7 +140,7 @@ void PaletteGroup::calculateCentroids()
         for (std::size_t i = 0; i < colors.size(); ++i) {
             if (i + colorsAhead < colors.size())
                 prefetch(colors[i + colorsAhead].get());
-            const QColor hsv = colors[i]->GetColor().toHsv();
+            const QColor& hsv = colors[i]->GetHsvColor();
             circle.add(hsv.hueF(), cosSum, sinSum);
             saturationSum += hsv.saturationF();
             valueSum += hsv.valueF();
