@@ -59,6 +59,7 @@ PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members)
             prefetch(colors[i + colorsAhead].get());
         *colorIndex.insert(colors[i]->GetColor().rgba(), quint32(i)).first = quint32(i);
     }
+    mayRepeat = colorIndex.size() != colors.size();
     UpdateRemaps();
 }
 
@@ -164,12 +165,21 @@ bool PaletteGroup::detachColor(const std::shared_ptr<PaletteColor>& color)
     if (!color)
         return false;
     const QRgb value = color->GetColor().rgba();
-    // The entry names the member at its position: the common case, answered without a walk.
     const quint32* indexed = colorIndex.find(value);
-    bool member = indexed && *indexed < colors.size() && colors[*indexed] == color;
+    if (!mayRepeat) {
+        if (!indexed || colors[*indexed] != color)
+            return false;
+        if (detachedAt.empty())
+            detachedAt.assign(colors.size(), 0);
+        detachedAt[*indexed] = 1;
+        colorIndex.erase(value);
+        ++detachedCount;
+        return true;
+    }
+
+    bool member = indexed && colors[*indexed] == color;
     if (!member) {
-        // Only a group built from a list with repeated values gets here: the object may
-        // still be listed although its value's index entry names another object.
+        // The object may still be listed although its value's entry names another object.
         const auto listed = std::count(colors.begin(), colors.end(), color);
         const auto it = detached.find(color.get());
         member = listed > (it == detached.end() ? 0 : it->second);
@@ -191,9 +201,13 @@ void PaletteGroup::flushDetached()
     std::vector<quint32> movedTo(colors.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        const auto it = detached.find(colors[i].get());
-        if (it != detached.end() && it->second > 0) {
-            --it->second;
+        if (mayRepeat) {
+            const auto it = detached.find(colors[i].get());
+            if (it != detached.end() && it->second > 0) {
+                --it->second;
+                continue;
+            }
+        } else if (detachedAt[i]) {
             continue;
         }
         movedTo[i] = quint32(kept);
@@ -204,6 +218,7 @@ void PaletteGroup::flushDetached()
     colors.resize(kept);
     colorIndex.updatePayloads([&movedTo](quint32 position) { return movedTo[position]; });
     detached.clear();
+    detachedAt.clear();
     detachedCount = 0;
 }
 

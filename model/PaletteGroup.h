@@ -76,6 +76,11 @@ private:
     QColor originalCentroid;
     QColor remapCentroid;
 
+    // Whether `colors` may list a value twice (only a constructor list can); until then every
+    // member is the one its value's entry names, and detaching one marks its position.
+    bool mayRepeat = false;
+    std::vector<char> detachedAt;
+    // How often each object was detached, kept instead when values may repeat.
     std::unordered_map<const PaletteColor*, int> detached;
     int detachedCount = 0;
 };
