@@ -200,8 +200,8 @@ void DocumentUndoRedoCreateGroup(benchmark::State& state)
 
 BENCHMARK(SheetCopyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildSixteenGroups)->Unit(benchmark::kMillisecond);
-BENCHMARK(DocumentCreateGroup)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DocumentUndoRedoCreateGroup)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DocumentCreateGroup)->Arg(1000)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(DocumentUndoRedoCreateGroup)->Arg(1000)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpdateRemaps)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateGroup)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendGroup)->Arg(10000)->Unit(benchmark::kMillisecond);

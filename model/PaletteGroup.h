@@ -56,6 +56,7 @@ public:
 
 private:
     friend class Palette;
+    friend class PaletteGrouping;
 
     void calculateCentroids();
 
