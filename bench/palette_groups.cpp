@@ -1,12 +1,18 @@
 // Moving many colors between groups on a big palette: Create Group from Selection with 25,000
 // colors and AppendGroup with 10,000 colors out of one 100,000-color group, beside one full
-// recompute (UpdateRemaps) of that group.
+// recompute (UpdateRemaps) of that group. Then the painted sheet's 56,000 colors in 16 groups:
+// the groups that one step of the automatic grouping preview builds, and Create Group of 1,000
+// colors as the document does it (with its undo record), beside a copy of the sheet's pixels.
 
+#include "SpriteSheet.h"
+
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QUndoStack>
 
 #include <memory>
 #include <random>
@@ -84,8 +90,118 @@ void AppendGroup(benchmark::State& state)
     }
 }
 
+// The painted sheet's colors in 16 groups of colors spread over the palette, as clustering
+// leaves them: each group lists its colors in palette order.
+struct SheetGrouping
+{
+    QImage sheet = paintedSheet();
+    std::vector<std::shared_ptr<PaletteColor>> colors;
+    std::vector<std::vector<quint32>> clusters = std::vector<std::vector<quint32>>(16);
+
+    SheetGrouping()
+    {
+        Palette palette;
+        palette.AddImageColors(sheet);
+        colors = palette.GetAllColors();
+        for (quint32 i = 0; i < colors.size(); ++i) {
+            const QRgb value = colors[i]->GetColor().rgba();
+            clusters[(value * 2654435761u) >> 28].push_back(i);
+        }
+    }
+
+    // What applying a clustering result does: new groups replace the old, which are dropped.
+    void applyTo(Palette& palette) const
+    {
+        std::vector<std::shared_ptr<PaletteGroup>> groups;
+        for (const auto& cluster : clusters) {
+            std::vector<std::shared_ptr<PaletteColor>> members;
+            members.reserve(cluster.size());
+            for (quint32 position : cluster)
+                members.push_back(colors[position]);
+            groups.push_back(std::make_shared<PaletteGroup>(std::move(members)));
+        }
+        palette.ReplaceGroups(std::move(groups));
+    }
+
+    Palette palette() const
+    {
+        Palette palette;
+        palette.AddImageColors(sheet);
+        palette.Reset();
+        const auto all = palette.GetAllColors();
+        for (const auto& cluster : clusters) {
+            std::vector<std::shared_ptr<PaletteColor>> members;
+            for (quint32 position : cluster)
+                members.push_back(all[position]);
+            palette.CreateGroup(members);
+        }
+        return palette;
+    }
+};
+
+const SheetGrouping& sheetGrouping()
+{
+    static const SheetGrouping grouping;
+    return grouping;
+}
+
+void SheetCopyBaseline(benchmark::State& state)
+{
+    measureCopy(state, sheetGrouping().sheet);
+}
+
+void BuildSixteenGroups(benchmark::State& state)
+{
+    const SheetGrouping& grouping = sheetGrouping();
+    Palette palette;
+    grouping.applyTo(palette);
+    for (auto _ : state)
+        grouping.applyTo(palette);
+    state.SetLabel(std::to_string(grouping.colors.size()) + " colors");
+}
+
+// Each step is undone, unmeasured, so that every step starts from the same grouping; the undone
+// step is dropped by the next one, as the window's history does.
+void DocumentCreateGroup(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    RecolorDocument document;
+    document.replaceSet(ImageSet {}, sheetGrouping().palette());
+    const auto colors = document.palette().GetAllColors();
+    std::vector<std::shared_ptr<PaletteColor>> selection;
+    for (std::size_t i = 0; i < std::size_t(count); ++i)
+        selection.push_back(colors[i * 37 % colors.size()]);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(document.createGroup(selection));
+        state.PauseTiming();
+        document.undoStack()->undo();
+        state.ResumeTiming();
+    }
+}
+
+// Undo and redo of that step.
+void DocumentUndoRedoCreateGroup(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    RecolorDocument document;
+    document.replaceSet(ImageSet {}, sheetGrouping().palette());
+    const auto colors = document.palette().GetAllColors();
+    std::vector<std::shared_ptr<PaletteColor>> selection;
+    for (std::size_t i = 0; i < std::size_t(count); ++i)
+        selection.push_back(colors[i * 37 % colors.size()]);
+    document.createGroup(selection);
+    for (auto _ : state) {
+        document.undoStack()->undo();
+        document.undoStack()->redo();
+    }
+}
+
 } // namespace
 
+BENCHMARK(SheetCopyBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildSixteenGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(DocumentCreateGroup)->Arg(1000)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(DocumentUndoRedoCreateGroup)->Arg(1000)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpdateRemaps)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateGroup)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendGroup)->Arg(10000)->Unit(benchmark::kMillisecond);

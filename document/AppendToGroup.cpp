@@ -1,12 +1,14 @@
 #include "document/AppendToGroup.h"
 
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 
 #include <QCoreApplication>
 
 AppendToGroup::AppendToGroup(RecolorDocument* document, std::vector<std::shared_ptr<PaletteColor>> colors,
                              std::shared_ptr<PaletteGroup> group)
-    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Append to Group")),
+    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Append to Group"),
+                     PaletteGrouping::ofMoving(document->palette(), colors, group.get())),
       colors(std::move(colors)), group(std::move(group))
 {
 }

@@ -28,8 +28,9 @@ void ChangeGrouping::undo()
 {
     // The grouping the edit made is recorded only when it is first undone: the history is linear,
     // so at that moment the palette holds exactly it, and an edit never undone costs no record.
+    // Only the groups the edit can have changed are recorded, as they were for the undo.
     if (!afterRecorded) {
-        after = PaletteGrouping::of(document->palette());
+        after = PaletteGrouping::ofChangedSince(document->palette(), before);
         afterRecorded = true;
     }
     before.restoreInto(document->palette());

@@ -18,7 +18,8 @@ public:
 
 protected:
     ChangeGrouping(RecolorDocument* document, const QString& text);
-    /// For a step whose edit has been made already: the grouping before it is given.
+    /// The grouping before the edit is given: recorded by a step whose edit has been made
+    /// already, or recorded only as far as the edit can change it.
     ChangeGrouping(RecolorDocument* document, const QString& text, PaletteGrouping before);
 
     /// Makes the edit on the palette; runs once.

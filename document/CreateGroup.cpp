@@ -1,11 +1,13 @@
 #include "document/CreateGroup.h"
 
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 
 #include <QCoreApplication>
 
 CreateGroup::CreateGroup(RecolorDocument* document, std::vector<std::shared_ptr<PaletteColor>> colors)
-    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Create Group")),
+    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Create Group"),
+                     PaletteGrouping::ofMoving(document->palette(), colors, nullptr)),
       colors(std::move(colors))
 {
 }

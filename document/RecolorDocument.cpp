@@ -142,7 +142,7 @@ void RecolorDocument::finishRegrouping(bool keep)
         return;
     const std::unique_ptr<RegroupingState> state = std::move(regrouping);
     if (keep) {
-        history->push(new RecordedGroupingChange(this, tr("Automatic Group Generation"), state->before));
+        history->push(new RecordedGroupingChange(this, tr("Automatic Group Generation"), std::move(state->before)));
     } else {
         state->before.restoreInto(*livePalette);
         emit groupsChanged();

@@ -5,11 +5,6 @@
 
 #include <stdexcept>
 
-namespace {
-// How far ahead walks over many colors fetch the color objects.
-constexpr std::size_t colorsAhead = 8;
-}
-
 void Palette::Reset()
 {
     groups.clear();
@@ -87,19 +82,8 @@ std::shared_ptr<PaletteGroup> Palette::GetPaletteGroup(int index) const
 
 void Palette::appendMemberValues(const PaletteGroup& group, std::vector<QRgb>& values)
 {
-    // The index only ever holds values of listed colors, so when both are the same size the
-    // list holds each indexed value exactly once, and walking it beats walking the tree.
-    if (group.colors.size() == group.colorIndex.size()) {
-        const auto& list = group.colors;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i + colorsAhead < list.size())
-                prefetch(list[i + colorsAhead].get());
-            values.push_back(list[i]->GetColor().rgba());
-        }
-    } else {
-        for (const auto& entry : group.colorIndex)
-            values.push_back(entry.first);
-    }
+    // The index's own slots, read in a row, rather than the scattered member objects.
+    group.colorIndex.forEach([&values](QRgb value, quint32) { values.push_back(value); });
 }
 
 std::vector<std::shared_ptr<PaletteColor>> Palette::getSpacedColorList() const

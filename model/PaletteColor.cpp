@@ -6,12 +6,14 @@
 PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char blue)
     : color(red, green, blue)
     , remappedColor(color)
+    , hsv(color.toHsv())
 {
 }
 
 PaletteColor::PaletteColor(QColor color)
     : color(color)
     , remappedColor(color)
+    , hsv(color.toHsv())
 {
 }
 
@@ -61,7 +63,7 @@ void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRema
         return;
     }
 
-    const QColor own = color.toHsv();
+    const QColor& own = hsv;
     const QColor key = centroid.toHsv();
     const double h = own.hueF(), s = own.saturationF(), v = own.valueF();
     const double hk = key.hueF(), sk = key.saturationF(), vk = key.valueF();

@@ -23,6 +23,9 @@ public:
     QColor GetColor() const { return color; }
     /// The color that the last recipe produced.
     QColor GetRemappedColor() const { return remappedColor; }
+    /// The original color converted to HSV, as toHsv() gives it; converted once, since every
+    /// recompute of a group reads it for every member.
+    const QColor& GetHsvColor() const { return hsv; }
 
     /// Recomputes the remapped color from the original color, the group's original centroid
     /// and the group's recipe. The result keeps the original color's alpha unless the recipe is
@@ -72,4 +75,5 @@ public:
 private:
     QColor color;
     QColor remappedColor;
+    QColor hsv;
 };

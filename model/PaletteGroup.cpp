@@ -1,19 +1,65 @@
 #include "model/PaletteGroup.h"
 
+#include "model/Prefetch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace {
 constexpr double twoPi = 6.283185307179586476925286766559;
+// How far ahead walks over the members fetch the color objects, which lie all over the heap.
+constexpr std::size_t colorsAhead = 8;
+
+// Hue readings come in hundredths of a degree, so a group's hues take at most 36,000 values.
+// Their cosines and sines are worked out once, by the very expressions of the centroid sum;
+// a hue that is not one of them (-1, for gray) is worked out where it is met.
+class HueCircle
+{
+public:
+    static constexpr int steps = 36000;
+
+    HueCircle() : cosines(steps), sines(steps)
+    {
+        for (int k = 0; k < steps; ++k) {
+            const double hue = k / double(steps);
+            cosines[std::size_t(k)] = std::cos(twoPi * hue);
+            sines[std::size_t(k)] = std::sin(twoPi * hue);
+        }
+    }
+
+    void add(double hue, double& cosSum, double& sinSum) const
+    {
+        const double scaled = hue * steps;
+        if (scaled >= 0.0 && scaled < steps) {
+            const int k = int(scaled + 0.5);
+            if (k < steps && k / double(steps) == hue) {
+                cosSum += cosines[std::size_t(k)];
+                sinSum += sines[std::size_t(k)];
+                return;
+            }
+        }
+        cosSum += std::cos(twoPi * hue);
+        sinSum += std::sin(twoPi * hue);
+    }
+
+private:
+    std::vector<double> cosines;
+    std::vector<double> sines;
+};
 }
 
 PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members)
     : colors(std::move(members))
 {
     colors.erase(std::remove(colors.begin(), colors.end(), nullptr), colors.end());
-    for (const auto& color : colors)
-        colorIndex[color->GetColor().rgba()] = color;
+    colorIndex = RgbLookup(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (i + colorsAhead < colors.size())
+            prefetch(colors[i + colorsAhead].get());
+        *colorIndex.insert(colors[i]->GetColor().rgba(), quint32(i)).first = quint32(i);
+    }
+    mayRepeat = colorIndex.size() != colors.size();
     UpdateRemaps();
 }
 
@@ -29,15 +75,17 @@ void PaletteGroup::RemoveColor(std::shared_ptr<PaletteColor> color)
     if (color && found != colors.end()) {
         if (colors.size() == 1)
             throw std::runtime_error("Cannot remove the last color from a group!");
+        const auto removed = quint32(found - colors.begin());
         colorIndex.erase(color->GetColor().rgba());
         colors.erase(found);
+        colorIndex.updatePayloads([removed](quint32 position) { return position > removed ? position - 1 : position; });
     }
     UpdateRemaps();
 }
 
 bool PaletteGroup::ContainsColor(const QColor& color) const
 {
-    return colorIndex.count(color.rgba()) != 0;
+    return colorIndex.contains(color.rgba());
 }
 
 void PaletteGroup::SetRemapParams(PaletteGroupRemapParams params)
@@ -71,8 +119,14 @@ void PaletteGroup::UpdateRemaps()
 
 void PaletteGroup::updateRemaps()
 {
-    for (const auto& color : colors)
-        color->SetRemapParams(originalCentroid, remapParams);
+    // Converted once here rather than once per member: a color already in HSV converts to
+    // itself, so every member reads the very same centroid components.
+    const QColor centroid = originalCentroid.toHsv();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (i + colorsAhead < colors.size())
+            prefetch(colors[i + colorsAhead].get());
+        colors[i]->SetRemapParams(centroid, remapParams);
+    }
 }
 
 void PaletteGroup::calculateCentroids()
@@ -82,12 +136,13 @@ void PaletteGroup::calculateCentroids()
     } else {
         // Hue is an angle: averaging it as a plain number would put the mean of a red at 0.95
         // and one at 0.05 in cyan, so the mean is taken on the unit circle.
+        static const HueCircle circle;
         double cosSum = 0.0, sinSum = 0.0, saturationSum = 0.0, valueSum = 0.0;
-        for (const auto& color : colors) {
-            const QColor hsv = color->GetColor().toHsv();
-            const double hue = hsv.hueF();
-            cosSum += std::cos(twoPi * hue);
-            sinSum += std::sin(twoPi * hue);
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            if (i + colorsAhead < colors.size())
+                prefetch(colors[i + colorsAhead].get());
+            const QColor& hsv = colors[i]->GetHsvColor();
+            circle.add(hsv.hueF(), cosSum, sinSum);
             saturationSum += hsv.saturationF();
             valueSum += hsv.valueF();
         }
@@ -110,11 +165,21 @@ bool PaletteGroup::detachColor(const std::shared_ptr<PaletteColor>& color)
     if (!color)
         return false;
     const QRgb value = color->GetColor().rgba();
-    const auto indexed = colorIndex.find(value);
-    bool member = indexed != colorIndex.end() && indexed->second == color;
+    const quint32* indexed = colorIndex.find(value);
+    if (!mayRepeat) {
+        if (!indexed || colors[*indexed] != color)
+            return false;
+        if (detachedAt.empty())
+            detachedAt.assign(colors.size(), 0);
+        detachedAt[*indexed] = 1;
+        colorIndex.erase(value);
+        ++detachedCount;
+        return true;
+    }
+
+    bool member = indexed && colors[*indexed] == color;
     if (!member) {
-        // Only a group built from a list with repeated values gets here: the object may
-        // still be listed although its value's index entry names another object.
+        // The object may still be listed although its value's entry names another object.
         const auto listed = std::count(colors.begin(), colors.end(), color);
         const auto it = detached.find(color.get());
         member = listed > (it == detached.end() ? 0 : it->second);
@@ -131,20 +196,29 @@ void PaletteGroup::flushDetached()
 {
     if (detachedCount == 0)
         return;
-    // Dropping the first occurrences is what removing the objects one by one would do.
+    // Dropping the first occurrences is what removing the objects one by one would do. Every
+    // detached value lost its entry, so the entries left all name members that stay.
+    std::vector<quint32> movedTo(colors.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        const auto it = detached.find(colors[i].get());
-        if (it != detached.end() && it->second > 0) {
-            --it->second;
+        if (mayRepeat) {
+            const auto it = detached.find(colors[i].get());
+            if (it != detached.end() && it->second > 0) {
+                --it->second;
+                continue;
+            }
+        } else if (detachedAt[i]) {
             continue;
         }
+        movedTo[i] = quint32(kept);
         if (kept != i)
             colors[kept] = std::move(colors[i]);
         ++kept;
     }
     colors.resize(kept);
+    colorIndex.updatePayloads([&movedTo](quint32 position) { return movedTo[position]; });
     detached.clear();
+    detachedAt.clear();
     detachedCount = 0;
 }
 
@@ -152,10 +226,8 @@ bool PaletteGroup::attachColor(const std::shared_ptr<PaletteColor>& color)
 {
     if (!color)
         return false;
-    const QRgb value = color->GetColor().rgba();
-    if (colorIndex.count(value) != 0)
+    if (!colorIndex.insert(color->GetColor().rgba(), quint32(colors.size())).second)
         return false;
     colors.push_back(color);
-    colorIndex.emplace(value, color);
     return true;
 }

@@ -2,11 +2,11 @@
 
 #include "model/PaletteColor.h"
 #include "model/PaletteGroupRemapParams.h"
+#include "model/RgbLookup.h"
 
 #include <QColor>
 #include <QRgb>
 
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +56,7 @@ public:
 
 private:
     friend class Palette;
+    friend class PaletteGrouping;
 
     void calculateCentroids();
 
@@ -68,11 +69,19 @@ private:
     bool attachColor(const std::shared_ptr<PaletteColor>& color);
 
     std::vector<std::shared_ptr<PaletteColor>> colors;
-    std::map<QRgb, std::shared_ptr<PaletteColor>> colorIndex;
+    // Membership by ARGB value: each value's entry holds the position in `colors` of the member
+    // it names (for a value listed twice, the later one). A value can be listed without an
+    // entry: removing one of two members of one value removes the value.
+    RgbLookup colorIndex;
     PaletteGroupRemapParams remapParams;
     QColor originalCentroid;
     QColor remapCentroid;
 
+    // Whether `colors` may list a value twice (only a constructor list can); until then every
+    // member is the one its value's entry names, and detaching one marks its position.
+    bool mayRepeat = false;
+    std::vector<char> detachedAt;
+    // How often each object was detached, kept instead when values may repeat.
     std::unordered_map<const PaletteColor*, int> detached;
     int detachedCount = 0;
 };

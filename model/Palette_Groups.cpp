@@ -45,7 +45,7 @@ void Palette::takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& 
                 continue;
             g = *noted;
         }
-        while (g < groupCount && (dropped[g] || groups[g]->colorIndex.count(value) == 0))
+        while (g < groupCount && (dropped[g] || !groups[g]->colorIndex.contains(value)))
             ++g;
         if (g == groupCount || groups[g].get() == keep)
             continue;

@@ -71,6 +71,38 @@ std::pair<quint32*, bool> RgbLookup::insert(QRgb key, quint32 initial)
     }
 }
 
+bool RgbLookup::erase(QRgb key)
+{
+    if (key == 0) {
+        if (!hasZero)
+            return false;
+        hasZero = false;
+        zeroPayload = 0;
+        --count;
+        return true;
+    }
+    if (table.empty())
+        return false;
+    std::size_t hole = slotOf(key);
+    while (table[hole].key != key) {
+        if (table[hole].key == 0)
+            return false;
+        hole = (hole + 1) & mask;
+    }
+    // No tombstones: the keys of the run after the hole move back into it wherever that keeps
+    // them reachable from their own slot, so lookups still stop at the first empty slot.
+    for (std::size_t i = (hole + 1) & mask; table[i].key != 0; i = (i + 1) & mask) {
+        const std::size_t home = slotOf(table[i].key);
+        if (((i - home) & mask) >= ((i - hole) & mask)) {
+            table[hole] = table[i];
+            hole = i;
+        }
+    }
+    table[hole] = Slot { 0, 0 };
+    --count;
+    return true;
+}
+
 void RgbLookup::rehash(std::size_t slotCount)
 {
     std::vector<Slot> old(slotCount, Slot { 0, 0 });

@@ -67,6 +67,31 @@ public:
         return copy;
     }
 
+    /// Gives every payload the value f(payload), in place.
+    template <typename F>
+    void updatePayloads(F f)
+    {
+        for (Slot& slot : table)
+            if (slot.key != 0)
+                slot.payload = f(slot.payload);
+        if (hasZero)
+            zeroPayload = f(zeroPayload);
+    }
+
+    /// Calls f(key, payload) for every key, in no particular order.
+    template <typename F>
+    void forEach(F f) const
+    {
+        if (hasZero)
+            f(QRgb(0), zeroPayload);
+        for (const Slot& slot : table)
+            if (slot.key != 0)
+                f(slot.key, slot.payload);
+    }
+
+    /// Removes key; false when it was absent. Payload pointers taken before are invalid.
+    bool erase(QRgb key);
+
     bool contains(QRgb key) const { return find(key) != nullptr; }
     std::size_t size() const { return count; }
     /// Removes every key and gives back the memory.

@@ -6,8 +6,10 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -53,6 +55,7 @@ private slots:
     void cancelledRegroupingLeavesNoStep();
     void modifiedFollowsEditsUndoAndSave();
     void addedImagesJoinOneNewGroup();
+    void generatedHistoriesReplayExactly();
 
 private:
     // Three groups with recipes of their own: reds (shifted), greens (transparent), blues.
@@ -290,4 +293,66 @@ void TestRecolorDocument::addedImagesJoinOneNewGroup()
 }
 
 QTEST_GUILESS_MAIN(TestRecolorDocument)
+// Random histories of moves of selections (as the window makes them: no color twice) and
+// recipe changes, with undos in between that drop steps: every undo and redo must give back
+// the state that the palette had at that point, to the bit.
+void TestRecolorDocument::generatedHistoriesReplayExactly()
+{
+    std::mt19937 rng(17);
+    QImage image(48, 1, QImage::Format_ARGB32);
+    for (int i = 0; i < 48; ++i)
+        image.setPixel(i, 0, qRgba(int(rng() % 256), int(rng() % 256), int(rng() % 256), i % 7 == 0 ? 128 : 255));
+    for (int round = 0; round < 25; ++round) {
+        Palette palette;
+        palette.AddImageColors(image);
+        palette.Reset();
+        document->replaceSet({}, std::move(palette));
+        const auto all = document->palette().GetAllColors();
+        QUndoStack* history = document->undoStack();
+        std::vector<PaletteState> states {PaletteState::of(document->palette())};
+
+        for (int step = 0; step < 24; ++step) {
+            const int kind = int(rng() % 6);
+            const int groupCount = document->palette().GetPaletteGroupCount();
+            const auto group = document->palette().GetPaletteGroup(int(rng() % unsigned(groupCount)));
+            std::vector<std::shared_ptr<PaletteColor>> picked;
+            const int size = 1 + int(rng() % (step % 5 == 0 ? 30 : 5));
+            for (int i = 0; i < size; ++i) {
+                const auto& color = all[rng() % all.size()];
+                if (std::find(picked.begin(), picked.end(), color) == picked.end())
+                    picked.push_back(color);
+            }
+            if (kind == 0 && history->index() > 0) {
+                const int back = 1 + int(rng() % unsigned(std::min(3, history->index())));
+                for (int i = 0; i < back; ++i)
+                    history->undo();
+                QVERIFY(PaletteState::of(document->palette()) == states[std::size_t(history->index())]);
+                continue;
+            }
+            if (kind <= 2) {
+                document->createGroup(picked);
+            } else if (kind == 3) {
+                document->appendToGroup(picked, group);
+            } else {
+                std::uniform_real_distribution<float> shift(-0.5f, 0.5f);
+                document->changeRecipe(group, recipe(shift(rng), 1.0f + shift(rng), rng() % 9 == 0),
+                                       QStringLiteral("Hue"), int(rng() % 6), false);
+            }
+            states.resize(std::size_t(history->index()));
+            states.push_back(PaletteState::of(document->palette()));
+        }
+        const QString where = QStringLiteral("round %1 step %2");
+        while (history->canUndo()) {
+            history->undo();
+            QVERIFY2(PaletteState::of(document->palette()) == states[std::size_t(history->index())],
+                     qPrintable(where.arg(round).arg(history->index())));
+        }
+        while (history->canRedo()) {
+            history->redo();
+            QVERIFY2(PaletteState::of(document->palette()) == states[std::size_t(history->index())],
+                     qPrintable(where.arg(round).arg(history->index())));
+        }
+    }
+}
+
 #include "tst_RecolorDocument.moc"

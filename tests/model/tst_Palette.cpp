@@ -1,5 +1,6 @@
 #include "model/Palette.h"
 
+#include "GroupOracle.h"
 #include "PaletteOracle.h"
 #include "TestImages.h"
 
@@ -46,19 +47,19 @@ std::vector<QRgb> valuesOf(const ColorList& colors)
 // Grouping done the plain way: one color at a time, each change recomputing its group.
 struct SequentialGrouping
 {
-    std::vector<std::shared_ptr<PaletteGroup>> groups;
+    std::vector<std::shared_ptr<oracle::Group>> groups;
 
-    void takeOut(const std::shared_ptr<PaletteColor>& color, const PaletteGroup* keep)
+    void takeOut(const std::shared_ptr<PaletteColor>& color, const oracle::Group* keep)
     {
         for (auto it = groups.begin(); it != groups.end(); ++it) {
-            if (!(*it)->ContainsColor(color->GetColor()))
+            if (!(*it)->contains(color->GetColor()))
                 continue;
             if (it->get() == keep)
                 return;
-            if ((*it)->GetColorCount() == 1)
+            if ((*it)->count() == 1)
                 groups.erase(it);
             else
-                (*it)->RemoveColor(color);
+                (*it)->removeColor(color);
             return;
         }
     }
@@ -67,35 +68,45 @@ struct SequentialGrouping
     {
         for (const auto& color : list)
             takeOut(color, nullptr);
-        groups.push_back(std::make_shared<PaletteGroup>(list));
+        groups.push_back(std::make_shared<oracle::Group>(list));
     }
 
-    void appendGroup(const ColorList& list, const std::shared_ptr<PaletteGroup>& target)
+    void appendGroup(const ColorList& list, const std::shared_ptr<oracle::Group>& target)
     {
         for (const auto& color : list)
             takeOut(color, target.get());
         for (const auto& color : list)
-            target->AddColor(color);
+            target->addColor(color);
     }
 };
 
-// What a group shows: member values, recipe, centroids, remapped colors.
+// What a group shows: member values, recipe, centroids, remapped colors (at full precision).
 struct GroupState
 {
     std::vector<QRgb> members;
-    std::vector<QRgb> remapped;
+    std::vector<quint64> remapped;
     PaletteGroupRemapParams params;
-    QRgb centroid;
-    QRgb remapCentroid;
+    quint64 centroid;
+    quint64 remapCentroid;
 
     explicit GroupState(const PaletteGroup& group)
-        : members(valuesOf(group.GetAllColors()))
-        , params(group.GetRemapParams())
-        , centroid(group.GetOriginalColorCentroid().rgba())
-        , remapCentroid(group.GetRemapColorCentroid().rgba())
+        : GroupState(group.GetAllColors(), group.GetRemapParams(), group.GetOriginalColorCentroid(),
+            group.GetRemapColorCentroid())
     {
-        for (const auto& color : group.GetAllColors())
-            remapped.push_back(color->GetRemappedColor().rgba());
+    }
+    explicit GroupState(const oracle::Group& group)
+        : GroupState(group.members(), group.params(), group.centroid(), group.remapCentroid())
+    {
+    }
+    GroupState(const ColorList& colors, const PaletteGroupRemapParams& params, const QColor& centroid,
+        const QColor& remapCentroid)
+        : members(valuesOf(colors))
+        , params(params)
+        , centroid(centroid.rgba64())
+        , remapCentroid(remapCentroid.rgba64())
+    {
+        for (const auto& color : colors)
+            remapped.push_back(color->GetRemappedColor().rgba64());
     }
     bool operator==(const GroupState& o) const
     {
@@ -376,7 +387,7 @@ private slots:
             for (const auto& color : colors)
                 twins.push_back(std::make_shared<PaletteColor>(color->GetColor()));
             SequentialGrouping plain;
-            plain.groups.push_back(std::make_shared<PaletteGroup>(twins));
+            plain.groups.push_back(std::make_shared<oracle::Group>(twins));
 
             for (int step = 0; step < 25; ++step) {
                 std::uniform_int_distribution<int> sizes(0, int(colors.size()));
@@ -400,7 +411,7 @@ private slots:
                     // Edited in place without an update: only the operations that recompute
                     // this group may refresh it.
                     palette.GetPaletteGroup(g)->GetRemapParams().hueShift = 0.1f * float(step);
-                    plain.groups[std::size_t(g)]->GetRemapParams().hueShift = 0.1f * float(step);
+                    plain.groups[std::size_t(g)]->params().hueShift = 0.1f * float(step);
                 }
                 if (step % 2 == 0) {
                     palette.CreateGroup(list);
@@ -416,7 +427,7 @@ private slots:
                     QVERIFY2(GroupState(*palette.GetPaletteGroup(k)) == GroupState(*plain.groups[std::size_t(k)]),
                         qPrintable(QStringLiteral("round %1 step %2 group %3").arg(round).arg(step).arg(k)));
                 for (std::size_t i = 0; i < colors.size(); ++i)
-                    QCOMPARE(colors[i]->GetRemappedColor().rgba(), twins[i]->GetRemappedColor().rgba());
+                    QCOMPARE(colors[i]->GetRemappedColor().rgba64(), twins[i]->GetRemappedColor().rgba64());
             }
         }
     }

@@ -1,9 +1,14 @@
 #include "model/PaletteGroup.h"
 
+#include "GroupOracle.h"
+
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -32,6 +37,79 @@ std::vector<QRgb> remappedOf(const PaletteGroup& group)
     for (const auto& color : group.GetAllColors())
         result.push_back(color->GetRemappedColor().rgba());
     return result;
+}
+
+// Random colors for the generated cases: grays (hue -1), colors spread round the hue circle,
+// colors whose hues lie either side of red, partly transparent ones, and objects that repeat
+// another's value.
+std::vector<QColor> poolOf(std::mt19937& rng, int count)
+{
+    std::uniform_int_distribution<int> channel(0, 255), kind(0, 5);
+    std::uniform_real_distribution<double> unit(0.0, 1.0), nearRed(-0.08, 0.08);
+    std::vector<QColor> pool;
+    while (int(pool.size()) < count) {
+        switch (kind(rng)) {
+        case 0: {
+            const int level = channel(rng);
+            pool.push_back(QColor(level, level, level));
+            break;
+        }
+        case 1: {
+            const double offset = nearRed(rng);
+            pool.push_back(QColor::fromHsvF(offset < 0 ? 1.0 + offset : offset, 0.2 + 0.8 * unit(rng),
+                0.2 + 0.8 * unit(rng))
+                    .convertTo(QColor::Rgb));
+            break;
+        }
+        case 2:
+            pool.push_back(QColor(channel(rng), channel(rng), channel(rng), 1 + channel(rng) % 254));
+            break;
+        case 3:
+            if (!pool.empty()) {
+                pool.push_back(pool[std::size_t(channel(rng)) % pool.size()]);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            pool.push_back(QColor(channel(rng), channel(rng), channel(rng)));
+        }
+    }
+    return pool;
+}
+
+// Everything a group shows, colors at full precision, with members told apart by their place
+// in the pool that both groups draw from.
+struct Observed
+{
+    std::vector<int> members;
+    std::vector<bool> contained;
+    quint64 centroid = 0, remapCentroid = 0;
+    std::vector<quint64> remapped;
+
+    bool operator==(const Observed& o) const
+    {
+        return members == o.members && contained == o.contained && centroid == o.centroid
+            && remapCentroid == o.remapCentroid && remapped == o.remapped;
+    }
+};
+
+Observed observe(const ColorList& members, const ColorList& pool, const std::function<bool(const QColor&)>& contains,
+    const QColor& centroid, const QColor& remapCentroid)
+{
+    std::map<const PaletteColor*, int> place;
+    for (std::size_t i = 0; i < pool.size(); ++i)
+        place[pool[i].get()] = int(i);
+    Observed seen;
+    for (const auto& color : members)
+        seen.members.push_back(place.at(color.get()));
+    for (const auto& color : pool) {
+        seen.contained.push_back(contains(color->GetColor()));
+        seen.remapped.push_back(color->GetRemappedColor().rgba64());
+    }
+    seen.contained.push_back(contains(QColor(1, 2, 3, 4)));
+    seen.centroid = centroid.rgba64();
+    seen.remapCentroid = remapCentroid.rgba64();
+    return seen;
 }
 
 } // namespace
@@ -233,6 +311,90 @@ private slots:
         if (!transparent) {
             // The recipe changed the colors themselves, not only kept them.
             QVERIFY(members[1]->GetRemappedColor().rgb() != members[1]->GetColor().rgb());
+        }
+    }
+
+
+    // Generated sequences of edits, lists with repeated objects and repeated values included,
+    // on the group and on the plain one; both must show the same after every edit.
+    void matchesPlainGroup()
+    {
+        std::mt19937 rng(31);
+        for (int round = 0; round < 300; ++round) {
+            const std::vector<QColor> values = poolOf(rng, 4 + round % 40);
+            ColorList pool, twins;
+            for (const QColor& value : values) {
+                pool.push_back(std::make_shared<PaletteColor>(value));
+                twins.push_back(std::make_shared<PaletteColor>(value));
+            }
+            std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+            ColorList list, twinList;
+            const int size = std::uniform_int_distribution<int>(0, int(pool.size()) + 3)(rng);
+            for (int i = 0; i < size; ++i) {
+                const std::size_t k = pick(rng);
+                list.push_back(pool[k]);
+                twinList.push_back(twins[k]);
+            }
+            PaletteGroup group(list);
+            oracle::Group plain(twinList);
+
+            for (int step = 0; step < 12; ++step) {
+                const std::size_t k = pick(rng);
+                bool thrown = false, plainThrown = false;
+                switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
+                case 0:
+                    group.AddColor(pool[k]);
+                    plain.addColor(twins[k]);
+                    break;
+                case 1:
+                case 2:
+                    try {
+                        group.RemoveColor(pool[k]);
+                    } catch (const std::runtime_error&) {
+                        thrown = true;
+                    }
+                    try {
+                        plain.removeColor(twins[k]);
+                    } catch (const std::runtime_error&) {
+                        plainThrown = true;
+                    }
+                    break;
+                case 3: {
+                    std::uniform_real_distribution<float> shift(-0.7f, 0.7f), scale(0.0f, 2.5f);
+                    const PaletteGroupRemapParams params { shift(rng), shift(rng), shift(rng), scale(rng), scale(rng),
+                        scale(rng), step % 5 == 0 };
+                    group.SetRemapParams(params);
+                    plain.setParams(params);
+                    break;
+                }
+                default:
+                    group.SetRemapParams(values[k]);
+                    plain.setKey(values[k]);
+                }
+                QCOMPARE(thrown, plainThrown);
+                QCOMPARE(group.GetColorCount(), plain.count());
+                const Observed seen = observe(group.GetAllColors(), pool,
+                    [&](const QColor& c) { return group.ContainsColor(c); }, group.GetOriginalColorCentroid(),
+                    group.GetRemapColorCentroid());
+                const Observed expected = observe(plain.members(), twins,
+                    [&](const QColor& c) { return plain.contains(c); }, plain.centroid(), plain.remapCentroid());
+                QVERIFY2(seen == expected, qPrintable(QStringLiteral("round %1 step %2").arg(round).arg(step)));
+            }
+        }
+    }
+
+    // Every hue reading the toolkit can give, alone and beside its opposite's neighbour.
+    void centroidOfEveryHueMatchesPlainSum()
+    {
+        for (int hue = 0; hue < 36000; ++hue) {
+            const QColor color = QColor::fromHsvF(hue / 36000.0, 0.75, 0.6).convertTo(QColor::Rgb);
+            const QColor other = QColor::fromHsvF((hue * 7 % 36000) / 36000.0, 0.5, 0.9).convertTo(QColor::Rgb);
+            const ColorList list { std::make_shared<PaletteColor>(color), std::make_shared<PaletteColor>(other) };
+            const ColorList twins { std::make_shared<PaletteColor>(color), std::make_shared<PaletteColor>(other) };
+            const PaletteGroup group(list);
+            const oracle::Group plain(twins);
+            if (group.GetOriginalColorCentroid().rgba64() != plain.centroid().rgba64())
+                QFAIL(qPrintable(QStringLiteral("hue %1").arg(hue)));
         }
     }
 };

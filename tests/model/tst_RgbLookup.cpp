@@ -47,6 +47,62 @@ private slots:
         }
     }
 
+    // Inserts and erases interleaved over a small key set, so that runs of neighbouring slots
+    // wrap and keys must move back over erased ones; every key is checked after every step.
+    void eraseMatchesMap_data()
+    {
+        QTest::addColumn<int>("keyRange");
+        QTest::newRow("keys within a few slots") << 24;
+        QTest::newRow("keys within a few hundred slots") << 700;
+    }
+
+    void eraseMatchesMap()
+    {
+        QFETCH(int, keyRange);
+        std::mt19937 rng(21);
+        std::uniform_int_distribution<int> pickKey(0, keyRange - 1);
+        RgbLookup lookup;
+        std::map<QRgb, quint32> reference;
+        for (int step = 0; step < 6000; ++step) {
+            // Key 0 is transparent black; the others are spread like clustered image colors.
+            const int k = pickKey(rng);
+            const QRgb key = k == 0 ? 0u : 0xff000000u + quint32(k) * 257u;
+            if (rng() % 3 == 0) {
+                QCOMPARE(lookup.insert(key, quint32(step)).second, reference.emplace(key, quint32(step)).second);
+            } else {
+                QCOMPARE(lookup.erase(key), reference.erase(key) == 1);
+            }
+            QCOMPARE(lookup.size(), reference.size());
+            if (step % 50 != 0)
+                continue;
+            for (int j = 0; j < keyRange; ++j) {
+                const QRgb probe = j == 0 ? 0u : 0xff000000u + quint32(j) * 257u;
+                const auto expected = reference.find(probe);
+                const quint32* found = lookup.find(probe);
+                QCOMPARE(found != nullptr, expected != reference.end());
+                if (found)
+                    QCOMPARE(*found, expected->second);
+            }
+        }
+    }
+
+    void forEachAndUpdatePayloadsVisitEveryKeyOnce()
+    {
+        RgbLookup lookup;
+        std::map<QRgb, quint32> reference;
+        for (quint32 i = 0; i < 300; ++i) {
+            const QRgb key = i == 0 ? 0u : 0xff000000u + i * 4099u;
+            lookup.insert(key, i);
+            reference[key] = i * 3 + 1;
+        }
+        lookup.erase(0xff000000u + 5u * 4099u);
+        reference.erase(0xff000000u + 5u * 4099u);
+        lookup.updatePayloads([](quint32 payload) { return payload * 3 + 1; });
+        std::map<QRgb, quint32> visited;
+        lookup.forEach([&](QRgb key, quint32 payload) { QVERIFY(visited.emplace(key, payload).second); });
+        QCOMPARE(visited, reference);
+    }
+
     void movedFromIsEmptyAndUsable()
     {
         RgbLookup lookup;
