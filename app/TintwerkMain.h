@@ -273,8 +273,6 @@ private:
     std::shared_ptr<DetachedClustering> queuedClustering;
     std::shared_ptr<DetachedClustering> wantedClustering;
     bool clusteringSavesRecolors = true;
-    bool clusteringRequestBusy = false;
-    bool clusteringEndedMeanwhile = false;
     std::vector<std::shared_ptr<PaletteColor>> selectedColors;
     std::shared_ptr<PaletteGroup> selectedGroup;
     QString selectedFileName;

@@ -56,26 +56,18 @@ void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
     if (double(palette.GetPaletteColorCount()) * double(groupCount) < detachedClusteringWork) {
         // Whatever still runs started from a grouping that this one replaces.
         dropClustering();
-        clearSwatches();
         applyClustering(*job);
         return;
     }
 
-    // The request is registered before the strip is emptied: emptying it delivers waiting
-    // events, among them the end of an earlier clustering, which must see that it is superseded
-    // and must not rebuild the strip in the middle of that.
+    // The strip keeps showing the groups there are until the new ones arrive; the selected
+    // colors go at once, as they would with the regrouping itself.
+    changeSelectedColors(std::shared_ptr<PaletteColor>(), false);
     wantedClustering = job;
     if (runningClustering)
         queuedClustering = std::move(job);
     else
         startClustering(std::move(job));
-    clusteringRequestBusy = true;
-    clearSwatches();
-    clusteringRequestBusy = false;
-    if (clusteringEndedMeanwhile) {
-        clusteringEndedMeanwhile = false;
-        clusteringFinished();
-    }
 }
 
 void TintwerkMain::startClustering(std::shared_ptr<DetachedClustering> job)
@@ -90,10 +82,6 @@ void TintwerkMain::startClustering(std::shared_ptr<DetachedClustering> job)
 
 void TintwerkMain::clusteringFinished()
 {
-    if (clusteringRequestBusy) {
-        clusteringEndedMeanwhile = true;
-        return;
-    }
     if (!runningClustering || !runningClustering->hasRun())
         return;
     const auto finished = std::move(runningClustering);

@@ -1,4 +1,4 @@
-// The color group strip: one view per group of the palette, emptied and rebuilt as a whole.
+// The color group strip: one view per group of the palette, in group order.
 
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
@@ -22,14 +22,26 @@ void TintwerkMain::clearSwatches()
 
 void TintwerkMain::constructSwatches()
 {
-    clearSwatches();
+    changeSelectedColors(std::shared_ptr<PaletteColor>(), false);
+    const Palette& palette = document->palette();
+    const std::size_t count = std::size_t(palette.GetPaletteGroupCount());
     {
         // A palette may hold tens of thousands of groups: the strip takes them in one layout
-        // pass, and scrolls inside the window rather than widening it.
+        // pass, and scrolls inside the window rather than widening it. The views there are
+        // shown the new groups rather than made anew, as a regrouping keeps most of them.
         WidgetRowFill fill(ui->colorGroups);
-        for (int i = 0; i < document->palette().GetPaletteGroupCount(); ++i) {
-            auto* view = new PaletteGroupView(document->palette().GetPaletteGroup(i), nullptr);
-            view->setGroupNumber(i + 1);
+        const std::size_t kept = std::min(groupViews.size(), count);
+        for (std::size_t i = 0; i < kept; ++i) {
+            groupViews[i]->SetPaletteGroup(palette.GetPaletteGroup(int(i)));
+            groupViews[i]->setGroupNumber(int(i) + 1);
+        }
+        if (groupViews.size() > kept) {
+            fill.keepFirst(int(kept));
+            groupViews.resize(kept);
+        }
+        for (std::size_t i = kept; i < count; ++i) {
+            auto* view = new PaletteGroupView(palette.GetPaletteGroup(int(i)), nullptr);
+            view->setGroupNumber(int(i) + 1);
             connect(view, &PaletteGroupView::paletteGroupClicked, this,
                     qOverload<PaletteGroupView*>(&TintwerkMain::changeSelectedGroup));
             fill.add(view);

@@ -16,7 +16,7 @@ DetachedClustering::DetachedClustering(const Palette& palette, unsigned long gro
     for (int g = 0; g < palette.GetPaletteGroupCount() && static_cast<unsigned long>(g) < groupCount; ++g) {
         const auto group = palette.GetPaletteGroup(g);
         if (group->GetColorCount() > 0)
-            seeds.emplace_back(group->GetAllColors().front()->GetColor());
+            seeds.emplace_back(group->members().front()->GetColor());
         else
             seeds.emplace_back();
     }

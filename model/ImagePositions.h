@@ -40,6 +40,8 @@ public:
 
     /// The index of the color with this ARGB value in the list, or null when it is not there.
     const quint32* indexOf(QRgb value) const { return indexes.find(value); }
+    /// Starts fetching what indexOf(value) will read.
+    void prefetch(QRgb value) const { indexes.prefetch(value); }
 
     /// A new image of the source's size in `format` whose every pixel is table[its entry]. The
     /// values are stored as they stand, so they must already be in that format's encoding.

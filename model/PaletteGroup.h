@@ -32,6 +32,8 @@ public:
     bool ContainsColor(const QColor& color) const;
     /// The members, in group order.
     std::vector<std::shared_ptr<PaletteColor>> GetAllColors() const { return colors; }
+    /// The members, in group order, without a copy: valid until the group changes.
+    const std::vector<std::shared_ptr<PaletteColor>>& members() const { return colors; }
     /// The number of members.
     int GetColorCount() const { return static_cast<int>(colors.size()); }
 

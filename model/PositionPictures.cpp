@@ -39,11 +39,21 @@ std::vector<QRgb> PositionPictures::groupKeyTable(const Palette& palette, const 
     std::vector<QRgb> table = tableFor(positions, 0);
     // A color takes the key of the first group holding it; key colors are opaque, so 0 means
     // that no group has claimed the color yet.
+    // The members lie all over memory and so do their slots in the lookup: each member is
+    // fetched well ahead, its slot a little later, so that the misses overlap.
+    constexpr std::size_t memberAhead = 16;
+    constexpr std::size_t slotAhead = 8;
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
         const auto group = palette.GetPaletteGroup(g);
         const QRgb key = qPremultiply(group->GetOriginalColorCentroid().rgba());
-        for (const auto& color : group->GetAllColors()) {
-            const quint32* index = positions.indexOf(color->GetColor().rgba());
+        const auto& members = group->members();
+        const std::size_t count = members.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + memberAhead < count)
+                prefetch(members[i + memberAhead].get());
+            if (i + slotAhead < count)
+                positions.prefetch(members[i + slotAhead]->GetColor().rgba());
+            const quint32* index = positions.indexOf(members[i]->GetColor().rgba());
             if (index && table[*index] == 0)
                 table[*index] = key;
         }

@@ -19,6 +19,8 @@ WidgetRowFill::~WidgetRowFill()
 
 void WidgetRowFill::add(QWidget* widget)
 {
+    if (!bundle)
+        findLastBundle();
     if (!bundle || inBundle == bundleSize) {
         if (bundle) {
             // Polish and layout requests of the bundle just completed; delivered now, while
@@ -46,4 +48,40 @@ void WidgetRowFill::clear()
     }
     bundle = nullptr;
     inBundle = 0;
+}
+
+void WidgetRowFill::keepFirst(int count)
+{
+    int seen = 0;
+    for (int b = 0; b < rowLayout->count();) {
+        QWidget* each = rowLayout->itemAt(b)->widget();
+        QLayout* eachLayout = each ? each->layout() : nullptr;
+        const int held = eachLayout ? eachLayout->count() : 0;
+        const int keep = qBound(0, count - seen, held);
+        seen += held;
+        if (keep == 0) {
+            delete rowLayout->takeAt(b);
+            delete each;
+            continue;
+        }
+        for (int w = held - 1; w >= keep; --w) {
+            QLayoutItem* item = eachLayout->takeAt(w);
+            delete item->widget();
+            delete item;
+        }
+        rowLayout->setStretchFactor(each, keep);
+        ++b;
+    }
+    bundle = nullptr;
+    inBundle = 0;
+}
+
+void WidgetRowFill::findLastBundle()
+{
+    const int count = rowLayout->count();
+    QWidget* last = count > 0 ? rowLayout->itemAt(count - 1)->widget() : nullptr;
+    if (!last || !last->layout())
+        return;
+    bundle = last;
+    inBundle = last->layout()->count();
 }

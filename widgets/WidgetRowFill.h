@@ -24,16 +24,21 @@ public:
     WidgetRowFill(const WidgetRowFill&) = delete;
     WidgetRowFill& operator=(const WidgetRowFill&) = delete;
 
-    /// Appends \a widget after those added through this object (after the row's present
-    /// widgets when the row is not empty); its bundle becomes its parent.
+    /// Appends \a widget after the row's present widgets; its bundle (the row's last one while
+    /// it has room) becomes its parent.
     void add(QWidget* widget);
     /// Deletes every widget of the row, and the bundles that held them.
     void clear();
+    /// Deletes every widget after the first \a count, and the bundles left empty.
+    void keepFirst(int count);
 
     /// How many widgets a bundle holds at most.
     static constexpr int bundleSize = 64;
 
 private:
+    // The row's last bundle and its widget count, or null when the row is empty.
+    void findLastBundle();
+
     QWidget* row;
     QBoxLayout* rowLayout;
     bool wasHidden;

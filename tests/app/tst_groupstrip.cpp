@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "dialogs/AutomaticGroupGeneration.h"
 #include "model/Palette.h"
 #include "widgets/PaletteGroupView.h"
 
@@ -7,7 +8,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -67,6 +70,8 @@ private slots:
 
     void manyGroupsFitTheWindow();
     void toolTips();
+    void regroupingsKeepTheStripInStep_data();
+    void regroupingsKeepTheStripInStep();
 
 private:
     void openManyGroups();
@@ -164,6 +169,44 @@ void TestGroupStrip::toolTips()
     QCOMPARE(views[1]->toolTip(), QStringLiteral("Group 2: 1 color, transparent"));
     child<QCheckBox>("opaqueCheckbox")->click();
     QCOMPARE(views[1]->toolTip(), QStringLiteral("Group 2: 1 color"));
+}
+
+void TestGroupStrip::regroupingsKeepTheStripInStep_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("fewer, more, the same") << QList<int>{16, 200, 200, 3};
+    QTest::newRow("one group each step more") << QList<int>{63, 64, 65, 66, 129};
+}
+
+void TestGroupStrip::regroupingsKeepTheStripInStep()
+{
+    QFETCH(QList<int>, counts);
+    openManyGroups();
+    auto* scroll = child<QScrollArea>("colorGroupsScroll");
+    for (const int count : counts) {
+        QVERIFY(runAutomaticGrouping([&](AutomaticGroupGeneration& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("colorGroupCount"))->setValue(count);
+            dialog.findChild<QPushButton*>(QStringLiteral("regenerateIndex"))->click();
+        }));
+        settle();
+        const Palette& palette = window->currentPalette();
+        const auto& views = window->colorGroupViews();
+        QCOMPARE(palette.GetPaletteGroupCount(), count);
+        QCOMPARE(views.size(), std::size_t(count));
+        int lastLeft = -1;
+        for (int i = 0; i < count; ++i) {
+            PaletteGroupView* view = views[std::size_t(i)];
+            QCOMPARE(view->GetPaletteGroup(), palette.GetPaletteGroup(i));
+            QVERIFY2(view->toolTip().startsWith(QStringLiteral("Group %1: ").arg(i + 1)), qPrintable(view->toolTip()));
+            QVERIFY(view->isVisible());
+            const int left = view->mapTo(scroll->widget(), QPoint(0, 0)).x();
+            QVERIFY(left > lastLeft);
+            lastLeft = left;
+        }
+        // No view is left over from an earlier grouping.
+        QCOMPARE(std::size_t(child<QWidget>("colorGroups")->findChildren<PaletteGroupView*>().size()),
+                 std::size_t(count));
+    }
 }
 
 QTEST_MAIN(TestGroupStrip)
