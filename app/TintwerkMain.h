@@ -191,6 +191,8 @@ private:
     std::vector<ImageViewer*> viewers() const;
     std::shared_ptr<const ImagePositions> shownImagePositions();
     std::vector<QImage> takeSelectionOverlays();
+    void showPicture(ImageViewer* viewer, LivePicture& picture, const std::shared_ptr<const ImagePositions>& positions,
+                     std::vector<QRgb> table);
 
     // Opening.
     void populateImageMenu(const QStringList& fileNames);

@@ -96,9 +96,8 @@ void TintwerkMain::updateOriginalDisplayInternal()
 void TintwerkMain::updateControlDisplayInternal()
 {
     if (const auto positions = shownImagePositions()) {
-        QImage picture = ui->controlImageViewer->takeImage();
-        groupKeyPicture.show(positions, PositionPictures::groupKeyTable(document->palette(), *positions), picture);
-        ui->controlImageViewer->SetImage(picture);
+        showPicture(ui->controlImageViewer, groupKeyPicture, positions,
+                    PositionPictures::groupKeyTable(document->palette(), *positions));
     } else {
         ui->controlImageViewer->ClearImage();
     }
@@ -108,15 +107,24 @@ void TintwerkMain::updateControlDisplayInternal()
 
 void TintwerkMain::updateRecolorDisplayInternal()
 {
-    if (const auto positions = shownImagePositions()) {
-        QImage picture = ui->recolorImageViewer->takeImage();
-        recolorPicture.show(positions, PositionPictures::recolorTable(*positions), picture);
-        ui->recolorImageViewer->SetImage(picture);
-    } else {
+    if (const auto positions = shownImagePositions())
+        showPicture(ui->recolorImageViewer, recolorPicture, positions, PositionPictures::recolorTable(*positions));
+    else
         ui->recolorImageViewer->ClearImage();
-    }
     ++refreshes.recolor;
     recolorUpdatePending = false;
+}
+
+void TintwerkMain::showPicture(ImageViewer* viewer, LivePicture& picture,
+                               const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table)
+{
+    // Many edits leave a view as it is (a new group of colors keeps their recolors): it is then
+    // neither changed nor drawn again.
+    if (picture.shows(positions, table, viewer->image()))
+        return;
+    QImage shown = viewer->takeImage();
+    picture.show(positions, std::move(table), shown);
+    viewer->SetImage(shown);
 }
 
 std::vector<QImage> TintwerkMain::takeSelectionOverlays()

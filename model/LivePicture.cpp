@@ -29,3 +29,10 @@ void LivePicture::forget()
     shownTable.clear();
     shownKey = 0;
 }
+
+bool LivePicture::shows(const std::shared_ptr<const ImagePositions>& positions, const std::vector<QRgb>& table,
+                        const QImage& picture) const
+{
+    return positions && shownPositions.lock() == positions && !picture.isNull() &&
+           picture.cacheKey() == shownKey && table == shownTable;
+}

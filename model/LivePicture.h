@@ -24,6 +24,11 @@ public:
     /// no pixels.
     void show(const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table, QImage& picture);
 
+    /// Whether `picture` is the one this made last, through these positions, showing this table:
+    /// then there is nothing to change or to draw again.
+    bool shows(const std::shared_ptr<const ImagePositions>& positions, const std::vector<QRgb>& table,
+               const QImage& picture) const;
+
 private:
     void forget();
 

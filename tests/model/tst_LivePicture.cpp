@@ -96,6 +96,7 @@ private slots:
     void sharedPixelsAreNotChanged();
     void otherPicturesArePaintedAnew();
     void noPixelsGiveANullPicture();
+    void knowsWhatItShows();
 };
 
 void TestLivePicture::equalsAPictureMadeAnew_data()
@@ -244,6 +245,23 @@ void TestLivePicture::noPixelsGiveANullPicture()
     QVERIFY(picture.isNull());
     live.show(nullptr, {}, picture);
     QVERIFY(picture.isNull());
+}
+
+void TestLivePicture::knowsWhatItShows()
+{
+    std::mt19937 rng(9);
+    Started s(rng);
+    QVERIFY(s.live.shows(s.sheet.positions, s.table, s.picture));
+
+    std::vector<QRgb> changed = s.table;
+    change(rng, *s.sheet.positions, changed, 1, false);
+    QVERIFY(!s.live.shows(s.sheet.positions, changed, s.picture));
+    const auto copied = std::make_shared<const ImagePositions>(*s.sheet.positions);
+    QVERIFY(!s.live.shows(copied, s.table, s.picture));
+    QVERIFY(!s.live.shows(s.sheet.positions, s.table, s.picture.copy()));
+    QImage touched = s.picture;
+    touched.setPixel(0, 0, 0);
+    QVERIFY(!s.live.shows(s.sheet.positions, s.table, touched));
 }
 
 QTEST_MAIN(TestLivePicture)
