@@ -254,14 +254,16 @@ void registerAll()
     common(benchmark::RegisterBenchmark("BM_CopyBaseline", BM_CopyBaseline)->MinWarmUpTime(0.5));
     common(benchmark::RegisterBenchmark("BM_SliderStep", BM_SliderStep)->MinTime(2));
     common(benchmark::RegisterBenchmark("BM_ClickSelect", BM_ClickSelect)->MinTime(2));
-    common(benchmark::RegisterBenchmark("BM_CreateGroup", BM_CreateGroup)->Iterations(6));
+    // Steps of a few tens of milliseconds on a shared machine: enough of them that one slow
+    // step does not decide the figure.
+    common(benchmark::RegisterBenchmark("BM_CreateGroup", BM_CreateGroup)->Iterations(16));
     common(benchmark::RegisterBenchmark("BM_PreviewStep", BM_PreviewStep)
                ->ArgNames({"groups", "cie"})
                ->Args({16, 0})
                ->Args({16, 1})
                ->Args({255, 0})
                ->Args({255, 1})
-               ->Iterations(4));
+               ->Iterations(12));
 }
 
 } // namespace

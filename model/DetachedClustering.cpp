@@ -1,6 +1,7 @@
 #include "model/DetachedClustering.h"
 
 #include "model/Palette.h"
+#include "model/Prefetch.h"
 
 #include <stdexcept>
 
@@ -9,10 +10,15 @@ DetachedClustering::DetachedClustering(const Palette& palette, unsigned long gro
 {
     // The very color values (QColor as it is, so that every reading of hue, saturation and
     // value is the same).
-    const auto all = palette.GetAllColors();
+    const auto& all = palette.colorList();
     colors.reserve(all.size());
-    for (const auto& color : all)
-        colors.push_back(color->GetColor());
+    // The color objects lie all over memory: fetching a few ahead overlaps their cache misses.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + ahead < all.size())
+            prefetch(all[i + ahead].get());
+        colors.push_back(all[i]->GetColor());
+    }
     for (int g = 0; g < palette.GetPaletteGroupCount() && static_cast<unsigned long>(g) < groupCount; ++g) {
         const auto group = palette.GetPaletteGroup(g);
         if (group->GetColorCount() > 0)
@@ -34,10 +40,13 @@ void DetachedClustering::run()
 
 unsigned long DetachedClustering::applyTo(Palette& palette)
 {
-    const auto all = palette.GetAllColors();
+    const auto& all = palette.colorList();
     bool sameColors = all.size() == colors.size();
-    for (std::size_t i = 0; sameColors && i < all.size(); ++i)
+    for (std::size_t i = 0; sameColors && i < all.size(); ++i) {
+        if (i + 8 < all.size())
+            prefetch(all[i + 8].get());
         sameColors = all[i]->GetColor().rgba() == colors[i].rgba();
+    }
     if (!sameColors)
         throw std::runtime_error("The palette's colors changed since the grouping was requested.");
     run();

@@ -46,6 +46,8 @@ public:
     PaletteColor* GetPaletteColorPtr(const QColor& color) const;
     /// All colors in palette order.
     std::vector<std::shared_ptr<PaletteColor>> GetAllColors() const { return colors; }
+    /// All colors in palette order, without a copy: valid until colors are added or replaced.
+    const std::vector<std::shared_ptr<PaletteColor>>& colorList() const { return colors; }
     /// The number of colors.
     int GetPaletteColorCount() const { return static_cast<int>(colors.size()); }
 
