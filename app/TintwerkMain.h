@@ -235,7 +235,7 @@ private:
 
     // Automatic group generation.
     void startClustering(std::shared_ptr<DetachedClustering> job);
-    void applyClustering(DetachedClustering& job);
+    void applyClustering(const std::shared_ptr<DetachedClustering>& job);
     void settleClustering();
     void dropClustering();
 
@@ -274,6 +274,9 @@ private:
     std::shared_ptr<DetachedClustering> runningClustering;
     std::shared_ptr<DetachedClustering> queuedClustering;
     std::shared_ptr<DetachedClustering> wantedClustering;
+    // The last clustering applied: the next request of the same colors and settings takes its
+    // colors' positions instead of working them out again.
+    std::shared_ptr<const DetachedClustering> appliedClustering;
     bool clusteringSavesRecolors = true;
     std::vector<std::shared_ptr<PaletteColor>> selectedColors;
     std::shared_ptr<PaletteGroup> selectedGroup;

@@ -37,6 +37,7 @@ void TintwerkMain::createBackupPalette()
 {
     document->beginRegrouping();
     backupSelectedGroup = selectedGroup;
+    appliedClustering.reset();
 }
 
 void TintwerkMain::deleteBackupPalette()
@@ -51,12 +52,12 @@ void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
     Palette& palette = document->palette();
     const auto groupCount = static_cast<unsigned long>(qMax(0, numberOfClusters));
     clusteringSavesRecolors = saveRecolors;
-    auto job = std::make_shared<DetachedClustering>(palette, groupCount);
+    auto job = std::make_shared<DetachedClustering>(palette, groupCount, appliedClustering.get());
 
     if (double(palette.GetPaletteColorCount()) * double(groupCount) < detachedClusteringWork) {
         // Whatever still runs started from a grouping that this one replaces.
         dropClustering();
-        applyClustering(*job);
+        applyClustering(job);
         return;
     }
 
@@ -95,7 +96,7 @@ void TintwerkMain::clusteringFinished()
     }
     if (finished == wantedClustering) {
         wantedClustering.reset();
-        applyClustering(*finished);
+        applyClustering(finished);
     }
 }
 
@@ -109,7 +110,7 @@ void TintwerkMain::settleClustering()
         clusteringWatcher->waitForFinished();
     const auto wanted = std::move(wantedClustering);
     dropClustering();
-    applyClustering(*wanted);
+    applyClustering(wanted);
 }
 
 void TintwerkMain::dropClustering()
@@ -120,7 +121,7 @@ void TintwerkMain::dropClustering()
     wantedClustering.reset();
 }
 
-void TintwerkMain::applyClustering(DetachedClustering& job)
+void TintwerkMain::applyClustering(const std::shared_ptr<DetachedClustering>& job)
 {
     Palette& palette = document->palette();
     std::vector<PaletteGroupRemapParams> recolors;
@@ -129,7 +130,8 @@ void TintwerkMain::applyClustering(DetachedClustering& job)
 
     {
         BusyCursor busy;
-        job.applyTo(palette);
+        job->applyTo(palette);
+        appliedClustering = job;
         if (clusteringSavesRecolors) {
             // By position: cluster j was seeded by old group j, so it usually grew out of it.
             // A new group already has the reset recipe; giving it again would remap its colors

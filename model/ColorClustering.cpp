@@ -27,44 +27,7 @@ namespace {
 
 using Position = std::array<float, 3>;
 
-// Points laid out component by component, so that the distances from one point to all of them
-// vectorize. In CIE mode each point also carries the Lab value that the CIE 1976 difference
-// converts it to.
-struct Points
-{
-    bool cie;
-    std::vector<float> x, y, z;
-    std::vector<double> l, a, b;
-
-    Points(std::size_t count, bool cie) : cie(cie), x(count), y(count), z(count)
-    {
-        if (cie) {
-            l.resize(count);
-            a.resize(count);
-            b.resize(count);
-        }
-    }
-
-    std::size_t size() const { return x.size(); }
-
-    Position at(std::size_t i) const { return {x[i], y[i], z[i]}; }
-
-    void set(std::size_t i, const Position& position)
-    {
-        x[i] = position[0];
-        y[i] = position[1];
-        z[i] = position[2];
-        if (cie) {
-            // As the CIE 1976 comparison does: the position read as XYZ, converted to Lab.
-            const ColorSpace::Xyz xyz(position[0], position[1], position[2]);
-            ColorSpace::Lab lab;
-            xyz.ConvertTo(&lab);
-            l[i] = lab.l;
-            a[i] = lab.a;
-            b[i] = lab.b;
-        }
-    }
-};
+using Points = ColorClustering::Points;
 
 // Squared distance in the plain cylinder: differences in single precision, squares and sum in
 // double precision, rounded to single. The sign of a difference does not matter to its square.
@@ -197,19 +160,56 @@ std::array<float, 3> ColorClustering::Settings::positionOf(const QColor& color) 
     return PaletteColor::positionOf(color, useCIEDistance, hueWeight, saturationWeight, valueWeight);
 }
 
+ColorClustering::Points::Points(std::size_t count, bool cie) : cie(cie), x(count), y(count), z(count)
+{
+    if (cie) {
+        l.resize(count);
+        a.resize(count);
+        b.resize(count);
+    }
+}
+
+void ColorClustering::Points::set(std::size_t i, const std::array<float, 3>& position)
+{
+    x[i] = position[0];
+    y[i] = position[1];
+    z[i] = position[2];
+    if (cie) {
+        // As the CIE 1976 comparison does: the position read as XYZ, converted to Lab.
+        const ColorSpace::Xyz xyz(position[0], position[1], position[2]);
+        ColorSpace::Lab lab;
+        xyz.ConvertTo(&lab);
+        l[i] = lab.l;
+        a[i] = lab.a;
+        b[i] = lab.b;
+    }
+}
+
+ColorClustering::Points ColorClustering::positionsOf(const std::vector<QColor>& colors, const Settings& settings)
+{
+    Points positions(colors.size(), settings.useCIEDistance);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        positions.set(i, settings.positionOf(colors[i]));
+    return positions;
+}
+
 std::vector<quint32> ColorClustering::assign(const std::vector<QColor>& colors,
                                              const std::vector<std::optional<QColor>>& seeds,
                                              unsigned long groupCount, const Settings& settings)
 {
-    const std::size_t n = colors.size();
+    if (std::min<std::size_t>(colors.size(), groupCount) == 0)
+        return {};
+    return assign(positionsOf(colors, settings), seeds, groupCount, settings);
+}
+
+std::vector<quint32> ColorClustering::assign(const Points& positions, const std::vector<std::optional<QColor>>& seeds,
+                                             unsigned long groupCount, const Settings& settings)
+{
+    const std::size_t n = positions.size();
     const std::size_t k = std::min<std::size_t>(n, groupCount);
     if (k == 0)
         return {};
     const auto seededBy = [&seeds](std::size_t cluster) { return cluster < seeds.size() && seeds[cluster]; };
-
-    Points positions(n, settings.useCIEDistance);
-    for (std::size_t i = 0; i < n; ++i)
-        positions.set(i, settings.positionOf(colors[i]));
 
     // Seeds: the existing groups first, then each time the color farthest from every earlier
     // seed. Each color's smallest distance to the seeds so far is kept up to date, which gives

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -28,12 +29,40 @@ public:
         static Settings current();
         /// Where a color lies in the clustering space under these settings.
         std::array<float, 3> positionOf(const QColor& color) const;
+
+        bool operator==(const Settings& other) const
+        {
+            return useCIEDistance == other.useCIEDistance && hueWeight == other.hueWeight &&
+                   saturationWeight == other.saturationWeight && valueWeight == other.valueWeight;
+        }
     };
+
+    /// Colors' positions laid out component by component, so that the distances from one point
+    /// to all of them vectorize. In CIE mode each point also carries the Lab value that the CIE
+    /// 1976 difference converts it to.
+    struct Points
+    {
+        Points(std::size_t count, bool cie);
+        std::size_t size() const { return x.size(); }
+        std::array<float, 3> at(std::size_t i) const { return {x[i], y[i], z[i]}; }
+        void set(std::size_t i, const std::array<float, 3>& position);
+
+        bool cie;
+        std::vector<float> x, y, z;
+        std::vector<double> l, a, b;
+    };
+
+    /// The colors' positions under the settings: the part of a clustering that depends only on
+    /// the colors and the settings, so that requests for other group counts can share it.
+    static Points positionsOf(const std::vector<QColor>& colors, const Settings& settings);
 
     /// Each color's cluster, below the smaller of the color count and groupCount, in palette
     /// order; empty when there is nothing to cluster (no colors or a count of 0). Seeds past
     /// the cluster count are not read.
     static std::vector<quint32> assign(const std::vector<QColor>& colors, const std::vector<std::optional<QColor>>& seeds,
+                                       unsigned long groupCount, const Settings& settings);
+    /// The same from the colors' positions under the same settings.
+    static std::vector<quint32> assign(const Points& positions, const std::vector<std::optional<QColor>>& seeds,
                                        unsigned long groupCount, const Settings& settings);
 
     /// The colors of each cluster that received any, in cluster order, each as positions in

@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-DetachedClustering::DetachedClustering(const Palette& palette, unsigned long groupCount)
+DetachedClustering::DetachedClustering(const Palette& palette, unsigned long groupCount,
+                                       const DetachedClustering* previous)
     : settings(ColorClustering::Settings::current()), groupCount(groupCount)
 {
     // The very color values (QColor as it is, so that every reading of hue, saturation and
@@ -26,6 +27,9 @@ DetachedClustering::DetachedClustering(const Palette& palette, unsigned long gro
         else
             seeds.emplace_back();
     }
+    if (previous && previous->ran && previous->positions && previous->settings == settings &&
+        previous->colors == colors)
+        positions = previous->positions;
 }
 
 DetachedClustering::~DetachedClustering() = default;
@@ -34,7 +38,9 @@ void DetachedClustering::run()
 {
     if (ran)
         return;
-    clusters = ColorClustering::nonEmptyClusters(ColorClustering::assign(colors, seeds, groupCount, settings));
+    if (!positions)
+        positions = std::make_shared<const ColorClustering::Points>(ColorClustering::positionsOf(colors, settings));
+    clusters = ColorClustering::nonEmptyClusters(ColorClustering::assign(*positions, seeds, groupCount, settings));
     ran = true;
 }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,10 @@ class DetachedClustering
 {
 public:
     /// Takes the colors, the seeds (the first color of each group) and the clustering settings.
-    DetachedClustering(const Palette& palette, unsigned long groupCount);
+    /// A previous request that has run for the same colors and settings lends its colors'
+    /// positions, which then are not worked out again.
+    DetachedClustering(const Palette& palette, unsigned long groupCount,
+                       const DetachedClustering* previous = nullptr);
     ~DetachedClustering();
 
     /// Clusters the copies.
@@ -43,6 +47,8 @@ private:
     std::vector<QColor> colors;
     std::vector<std::optional<QColor>> seeds;
     ColorClustering::Settings settings;
+    // Made by run() unless lent by the previous request; read-only once made.
+    std::shared_ptr<const ColorClustering::Points> positions;
     unsigned long groupCount = 0;
     bool ran = false;
     // For each cluster that received colors, the positions of its colors in the palette's list.

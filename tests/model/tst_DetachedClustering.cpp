@@ -100,6 +100,7 @@ private slots:
     void settingsAreTakenWithTheRequest();
     void nothingToClusterChangesNothing();
     void changedColorsAreRefused();
+    void positionsAreLentOnlyForTheSameColors();
 };
 
 void TestDetachedClustering::sameGroupsAsThePalettesOwn_data()
@@ -144,6 +145,14 @@ void TestDetachedClustering::sameGroupsAsThePalettesOwn()
         QCOMPARE(palette.GetPaletteGroup(g)->GetOriginalColorCentroid(),
                  straightforward.GetPaletteGroup(g)->GetOriginalColorCentroid());
     }
+
+    // The next request of the same colors and settings, seeded by the groups just made, takes
+    // the positions of this one.
+    const unsigned long nextCount = (unsigned long)groupCount(rng);
+    const GroupingValues nextAsWritten = groupingAsWritten(palette, nextCount);
+    DetachedClustering next(palette, nextCount, &detached);
+    next.applyTo(palette);
+    QCOMPARE(groupingValuesOf(palette), nextAsWritten);
 }
 
 void TestDetachedClustering::settingsAreTakenWithTheRequest_data()
@@ -186,6 +195,12 @@ void TestDetachedClustering::settingsAreTakenWithTheRequest()
     QVERIFY(worker->wait(60000));
     detached.applyTo(palette);
     QCOMPARE(groupingValuesOf(palette), expected);
+
+    // A request under the later settings works its positions out anew.
+    const GroupingValues laterExpected = groupingAsWritten(palette, count);
+    DetachedClustering afterChange(palette, count, &detached);
+    afterChange.applyTo(palette);
+    QCOMPARE(groupingValuesOf(palette), laterExpected);
 }
 
 void TestDetachedClustering::nothingToClusterChangesNothing()
@@ -213,6 +228,21 @@ void TestDetachedClustering::changedColorsAreRefused()
     const GroupingValues before = groupingValuesOf(palette);
     QVERIFY_EXCEPTION_THROWN(detached.applyTo(palette), std::runtime_error);
     QCOMPARE(groupingValuesOf(palette), before);
+}
+
+void TestDetachedClustering::positionsAreLentOnlyForTheSameColors()
+{
+    std::mt19937 rng{11};
+    Palette first = makePalette(rng, 120);
+    Palette second = makePalette(rng, 120);
+    QCOMPARE(second.GetPaletteColorCount(), first.GetPaletteColorCount());
+    DetachedClustering done(first, 9);
+    done.applyTo(first);
+
+    const GroupingValues expected = groupingAsWritten(second, 9);
+    DetachedClustering other(second, 9, &done);
+    other.applyTo(second);
+    QCOMPARE(groupingValuesOf(second), expected);
 }
 
 QTEST_MAIN(TestDetachedClustering)
