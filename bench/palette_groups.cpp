@@ -160,17 +160,23 @@ void BuildSixteenGroups(benchmark::State& state)
     state.SetLabel(std::to_string(grouping.colors.size()) + " colors");
 }
 
+// `count` colors spread over the whole palette, and so over every group.
+std::vector<std::shared_ptr<PaletteColor>> spreadSelection(const Palette& palette, std::size_t count)
+{
+    const auto colors = palette.GetAllColors();
+    std::vector<std::shared_ptr<PaletteColor>> selection;
+    for (std::size_t i = 0; i < count; ++i)
+        selection.push_back(colors[i * 37 % colors.size()]);
+    return selection;
+}
+
 // Each step is undone, unmeasured, so that every step starts from the same grouping; the undone
 // step is dropped by the next one, as the window's history does.
 void DocumentCreateGroup(benchmark::State& state)
 {
-    const int count = int(state.range(0));
     RecolorDocument document;
     document.replaceSet(ImageSet {}, sheetGrouping().palette());
-    const auto colors = document.palette().GetAllColors();
-    std::vector<std::shared_ptr<PaletteColor>> selection;
-    for (std::size_t i = 0; i < std::size_t(count); ++i)
-        selection.push_back(colors[i * 37 % colors.size()]);
+    const auto selection = spreadSelection(document.palette(), std::size_t(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(document.createGroup(selection));
         state.PauseTiming();
@@ -182,13 +188,9 @@ void DocumentCreateGroup(benchmark::State& state)
 // Undo and redo of that step.
 void DocumentUndoRedoCreateGroup(benchmark::State& state)
 {
-    const int count = int(state.range(0));
     RecolorDocument document;
     document.replaceSet(ImageSet {}, sheetGrouping().palette());
-    const auto colors = document.palette().GetAllColors();
-    std::vector<std::shared_ptr<PaletteColor>> selection;
-    for (std::size_t i = 0; i < std::size_t(count); ++i)
-        selection.push_back(colors[i * 37 % colors.size()]);
+    const auto selection = spreadSelection(document.palette(), std::size_t(state.range(0)));
     document.createGroup(selection);
     for (auto _ : state) {
         document.undoStack()->undo();

@@ -11,15 +11,9 @@ DetachedClustering::DetachedClustering(const Palette& palette, unsigned long gro
 {
     // The very color values (QColor as it is, so that every reading of hue, saturation and
     // value is the same).
-    const auto& all = palette.colorList();
-    colors.reserve(all.size());
-    // The color objects lie all over memory: fetching a few ahead overlaps their cache misses.
-    constexpr std::size_t ahead = 8;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (i + ahead < all.size())
-            prefetch(all[i + ahead].get());
-        colors.push_back(all[i]->GetColor());
-    }
+    colors.reserve(palette.colorList().size());
+    forEachFetchedAhead(palette.colorList(),
+                        [this](std::size_t, const PaletteColor& color) { colors.push_back(color.GetColor()); });
     for (int g = 0; g < palette.GetPaletteGroupCount() && static_cast<unsigned long>(g) < groupCount; ++g) {
         const auto group = palette.GetPaletteGroup(g);
         if (group->GetColorCount() > 0)
@@ -48,10 +42,10 @@ unsigned long DetachedClustering::applyTo(Palette& palette)
 {
     const auto& all = palette.colorList();
     bool sameColors = all.size() == colors.size();
-    for (std::size_t i = 0; sameColors && i < all.size(); ++i) {
-        if (i + 8 < all.size())
-            prefetch(all[i + 8].get());
-        sameColors = all[i]->GetColor().rgba() == colors[i].rgba();
+    if (sameColors) {
+        forEachFetchedAhead(all, [&](std::size_t i, const PaletteColor& color) {
+            sameColors = sameColors && color.GetColor().rgba() == colors[i].rgba();
+        });
     }
     if (!sameColors)
         throw std::runtime_error("The palette's colors changed since the grouping was requested.");

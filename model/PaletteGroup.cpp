@@ -8,8 +8,6 @@
 
 namespace {
 constexpr double twoPi = 6.283185307179586476925286766559;
-// How far ahead walks over the members fetch the color objects, which lie all over the heap.
-constexpr std::size_t colorsAhead = 8;
 
 // Hue readings come in hundredths of a degree, so a group's hues take at most 36,000 values.
 // Their cosines and sines are worked out once, by the very expressions of the centroid sum;
@@ -54,11 +52,9 @@ PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members)
 {
     colors.erase(std::remove(colors.begin(), colors.end(), nullptr), colors.end());
     colorIndex = RgbLookup(colors.size());
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        if (i + colorsAhead < colors.size())
-            prefetch(colors[i + colorsAhead].get());
-        *colorIndex.insert(colors[i]->GetColor().rgba(), quint32(i)).first = quint32(i);
-    }
+    forEachFetchedAhead(colors, [this](std::size_t i, const PaletteColor& color) {
+        *colorIndex.insert(color.GetColor().rgba(), quint32(i)).first = quint32(i);
+    });
     mayRepeat = colorIndex.size() != colors.size();
     UpdateRemaps();
 }
@@ -122,11 +118,7 @@ void PaletteGroup::updateRemaps()
     // Converted once here rather than once per member: a color already in HSV converts to
     // itself, so every member reads the very same centroid components.
     const QColor centroid = originalCentroid.toHsv();
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        if (i + colorsAhead < colors.size())
-            prefetch(colors[i + colorsAhead].get());
-        colors[i]->SetRemapParams(centroid, remapParams);
-    }
+    forEachFetchedAhead(colors, [&](std::size_t, PaletteColor& color) { color.SetRemapParams(centroid, remapParams); });
 }
 
 void PaletteGroup::calculateCentroids()
@@ -138,14 +130,12 @@ void PaletteGroup::calculateCentroids()
         // and one at 0.05 in cyan, so the mean is taken on the unit circle.
         static const HueCircle circle;
         double cosSum = 0.0, sinSum = 0.0, saturationSum = 0.0, valueSum = 0.0;
-        for (std::size_t i = 0; i < colors.size(); ++i) {
-            if (i + colorsAhead < colors.size())
-                prefetch(colors[i + colorsAhead].get());
-            const QColor& hsv = colors[i]->GetHsvColor();
+        forEachFetchedAhead(colors, [&](std::size_t, const PaletteColor& color) {
+            const QColor& hsv = color.GetHsvColor();
             circle.add(hsv.hueF(), cosSum, sinSum);
             saturationSum += hsv.saturationF();
             valueSum += hsv.valueF();
-        }
+        });
         const double count = double(colors.size());
         const float hue = PaletteColor::normalizeH(static_cast<float>(std::atan2(sinSum, cosSum) / twoPi));
         const float saturation = PaletteColor::normalizeS(static_cast<float>(saturationSum / count));

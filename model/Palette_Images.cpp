@@ -8,19 +8,6 @@ namespace {
 
 constexpr QRgb opaqueBlack = 0xff000000u;
 
-// Calls use(i, color) for every entry, fetching the color objects a few entries ahead: they lie
-// all over memory, and a big palette is otherwise one cache miss per color.
-template <typename Use>
-void forEachColor(const std::vector<std::shared_ptr<PaletteColor>>& list, Use use)
-{
-    constexpr std::size_t ahead = 8;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i + ahead < list.size())
-            prefetch(list[i + ahead].get());
-        use(i, *list[i]);
-    }
-}
-
 bool isVisible(QRgb value)
 {
     return qAlpha(value) != 0;
@@ -111,7 +98,7 @@ std::unique_ptr<QImage> Palette::CreateIndexImage(const QImage& image, bool spac
         indexes.reserve(colors.size());
         quint32 index = 0;
         for (const auto& group : groups) {
-            forEachColor(group->colors, [&](std::size_t, const PaletteColor& color) {
+            forEachFetchedAhead(group->colors, [&](std::size_t, const PaletteColor& color) {
                 values.push_back(color.GetColor().rgba());
                 indexes.push_back(index++);
             });
@@ -149,7 +136,7 @@ std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) cons
     std::vector<QRgb> colorOf;
     colorOf.reserve(colors.size() + groups.size());
     for (const auto& group : groups) {
-        forEachColor(group->colors,
+        forEachFetchedAhead(group->colors,
             [&](std::size_t, const PaletteColor& color) { colorOf.push_back(color.GetColor().rgba()); });
         colorOf.push_back(opaqueBlack); // the gap after each group
     }
@@ -167,7 +154,7 @@ std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
     // The position table with each color's remapped color in place of its position: one read
     // per pixel instead of two dependent ones, which on sheets of many colors are both misses.
     std::vector<QRgb> remapped(colors.size());
-    forEachColor(colors, [&](std::size_t i, const PaletteColor& color) { remapped[i] = color.GetRemappedColor().rgba(); });
+    forEachFetchedAhead(colors, [&](std::size_t i, const PaletteColor& color) { remapped[i] = color.GetRemappedColor().rgba(); });
     const RgbLookup remappedOf = colorPositions.withPayloads([&](quint32 position) { return remapped[position]; });
 
     return mapPixels(

@@ -23,14 +23,9 @@ std::vector<QRgb> tableFor(const ImagePositions& positions, QRgb unknown)
 std::vector<QRgb> PositionPictures::recolorTable(const ImagePositions& positions)
 {
     std::vector<QRgb> table = tableFor(positions, qRgba(0, 0, 0, 255));
-    // The color objects lie all over memory: fetching a few ahead overlaps their cache misses.
-    constexpr std::size_t ahead = 8;
-    const auto& colors = positions.colors();
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        if (i + ahead < colors.size())
-            prefetch(colors[i + ahead].get());
-        table[i] = qPremultiply(colors[i]->GetRemappedColor().rgba());
-    }
+    forEachFetchedAhead(positions.colors(), [&table](std::size_t i, const PaletteColor& color) {
+        table[i] = qPremultiply(color.GetRemappedColor().rgba());
+    });
     return table;
 }
 
@@ -39,21 +34,20 @@ std::vector<QRgb> PositionPictures::groupKeyTable(const Palette& palette, const 
     std::vector<QRgb> table = tableFor(positions, 0);
     // A color takes the key of the first group holding it; key colors are opaque, so 0 means
     // that no group has claimed the color yet.
-    // The members lie all over memory and so do their slots in the lookup: each member is
-    // fetched well ahead, its slot a little later, so that the misses overlap.
-    constexpr std::size_t memberAhead = 16;
+    // The members lie all over memory and so do their slots in the lookup: the members' values
+    // are read first, then the slots are fetched a few values ahead, so that the misses overlap.
     constexpr std::size_t slotAhead = 8;
+    std::vector<QRgb> values;
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
         const auto group = palette.GetPaletteGroup(g);
         const QRgb key = qPremultiply(group->GetOriginalColorCentroid().rgba());
-        const auto& members = group->members();
-        const std::size_t count = members.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + memberAhead < count)
-                prefetch(members[i + memberAhead].get());
-            if (i + slotAhead < count)
-                positions.prefetch(members[i + slotAhead]->GetColor().rgba());
-            const quint32* index = positions.indexOf(members[i]->GetColor().rgba());
+        values.resize(group->members().size());
+        forEachFetchedAhead(group->members(),
+                            [&values](std::size_t i, const PaletteColor& color) { values[i] = color.GetColor().rgba(); });
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i + slotAhead < values.size())
+                positions.prefetch(values[i + slotAhead]);
+            const quint32* index = positions.indexOf(values[i]);
             if (index && table[*index] == 0)
                 table[*index] = key;
         }
