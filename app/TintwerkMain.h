@@ -191,8 +191,10 @@ private:
     std::vector<ImageViewer*> viewers() const;
     std::shared_ptr<const ImagePositions> shownImagePositions();
     std::vector<QImage> takeSelectionOverlays();
+    // Table: what LivePicture::show takes.
+    template <typename Table>
     void showPicture(ImageViewer* viewer, LivePicture& picture, const std::shared_ptr<const ImagePositions>& positions,
-                     std::vector<QRgb> table);
+                     Table table);
 
     // Opening.
     void populateImageMenu(const QStringList& fileNames);

@@ -96,8 +96,13 @@ void TintwerkMain::updateOriginalDisplayInternal()
 void TintwerkMain::updateControlDisplayInternal()
 {
     if (const auto positions = shownImagePositions()) {
-        showPicture(ui->controlImageViewer, groupKeyPicture, positions,
-                    PositionPictures::groupKeyTable(document->palette(), *positions));
+        // Drawn through a color table while the groups fit one: a new group then repaints the
+        // colors that moved, not every pixel of the groups whose keys it changed.
+        if (auto indexed = PositionPictures::groupKeyIndexedTable(document->palette(), *positions))
+            showPicture(ui->controlImageViewer, groupKeyPicture, positions, std::move(*indexed));
+        else
+            showPicture(ui->controlImageViewer, groupKeyPicture, positions,
+                        PositionPictures::groupKeyTable(document->palette(), *positions));
     } else {
         ui->controlImageViewer->ClearImage();
     }
@@ -115,8 +120,9 @@ void TintwerkMain::updateRecolorDisplayInternal()
     recolorUpdatePending = false;
 }
 
+template <typename Table>
 void TintwerkMain::showPicture(ImageViewer* viewer, LivePicture& picture,
-                               const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table)
+                               const std::shared_ptr<const ImagePositions>& positions, Table table)
 {
     // Many edits leave a view as it is (a new group of colors keeps their recolors): it is then
     // neither changed nor drawn again.

@@ -36,14 +36,14 @@ void fillPositions(const QImage& image, const RgbLookup& indexes, Entry unknown,
     }
 }
 
-template <typename Entry>
-void paintEntries(const std::vector<Entry>& entries, const std::vector<QRgb>& table, QImage& result)
+template <typename Entry, typename Value>
+void paintEntries(const std::vector<Entry>& entries, const std::vector<Value>& table, QImage& result)
 {
     const int width = result.width();
     const Entry* in = entries.data();
-    const QRgb* lookup = table.data();
+    const Value* lookup = table.data();
     for (int y = 0; y < result.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        auto* out = reinterpret_cast<Value*>(result.scanLine(y));
         for (int x = 0; x < width; ++x)
             out[x] = lookup[in[x]];
         in += width;
@@ -68,30 +68,58 @@ ImagePositions::ImagePositions(const QImage& image, const std::vector<std::share
         fillPositions(image, indexes, quint32(unknownIndex()), quint32(transparentIndex()), wide);
 }
 
-QImage ImagePositions::paint(const std::vector<QRgb>& table, QImage::Format format) const
+template <typename Value>
+QImage ImagePositions::paintNew(const std::vector<Value>& table, QImage::Format format) const
 {
     if (rows == 0 || table.size() < tableSize())
         return QImage();
     QImage result(columns, rows, format);
-    if (!result.isNull())
+    if (!result.isNull() && result.depth() == int(8 * sizeof(Value)))
         paintRows(table, result);
+    else
+        result = QImage();
     return result;
 }
 
-bool ImagePositions::paintOver(const std::vector<QRgb>& table, QImage& picture) const
+QImage ImagePositions::paint(const std::vector<QRgb>& table, QImage::Format format) const
 {
-    if (rows == 0 || table.size() < tableSize() || !fits(picture) || !picture.isDetached())
+    return paintNew(table, format);
+}
+
+QImage ImagePositions::paint(const std::vector<quint8>& table, const QVector<QRgb>& colors) const
+{
+    QImage result = paintNew(table, QImage::Format_Indexed8);
+    result.setColorTable(colors);
+    return result;
+}
+
+template <typename Value>
+bool ImagePositions::paintOverWith(const std::vector<Value>& table, QImage& picture) const
+{
+    if (rows == 0 || table.size() < tableSize() || !fits<Value>(picture) || !picture.isDetached())
         return false;
     paintRows(table, picture);
     return true;
 }
 
-bool ImagePositions::fits(const QImage& picture) const
+bool ImagePositions::paintOver(const std::vector<QRgb>& table, QImage& picture) const
 {
-    return picture.width() == columns && picture.height() == rows && picture.depth() == 32;
+    return paintOverWith(table, picture);
 }
 
-void ImagePositions::paintRows(const std::vector<QRgb>& table, QImage& picture) const
+bool ImagePositions::paintOver(const std::vector<quint8>& table, QImage& picture) const
+{
+    return picture.format() == QImage::Format_Indexed8 && paintOverWith(table, picture);
+}
+
+template <typename Value>
+bool ImagePositions::fits(const QImage& picture) const
+{
+    return picture.width() == columns && picture.height() == rows && picture.depth() == int(8 * sizeof(Value));
+}
+
+template <typename Value>
+void ImagePositions::paintRows(const std::vector<Value>& table, QImage& picture) const
 {
     if (!narrow.empty())
         paintEntries(narrow, table, picture);
@@ -141,10 +169,11 @@ bool ImagePositions::pixelsListed() const
     return pixelList->made.load(std::memory_order_acquire);
 }
 
-bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const
+template <typename Value>
+bool ImagePositions::repaintWith(const std::vector<Value>& before, const std::vector<Value>& after,
+                                 QImage& picture) const
 {
-    if (rows == 0 || before.size() < tableSize() || after.size() < tableSize() || !fits(picture) ||
-        picture.bytesPerLine() != qsizetype(columns) * qsizetype(sizeof(QRgb)))
+    if (rows == 0 || before.size() < tableSize() || after.size() < tableSize() || !fits<Value>(picture))
         return false;
     // Half the pixels of a sheet are background: they are never listed, so a change of the
     // transparent entry always paints anew.
@@ -169,13 +198,32 @@ bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<
     if (changedPixels > worthIt)
         return false;
 
-    auto* out = reinterpret_cast<QRgb*>(picture.bits());
+    // Listed offsets count pixels from the top left; rows of 8-bit pictures may be padded.
+    const std::size_t stride = std::size_t(picture.bytesPerLine()) / sizeof(Value);
+    const bool unpadded = stride == std::size_t(columns);
+    auto* out = reinterpret_cast<Value*>(picture.bits());
     for (std::size_t e : changed) {
-        const QRgb value = after[e];
+        const Value value = after[e];
         const quint32* pixel = pixelList->pixels.data() + starts[e];
         const quint32* end = pixelList->pixels.data() + starts[e + 1];
-        for (; pixel != end; ++pixel)
-            out[*pixel] = value;
+        if (unpadded) {
+            for (; pixel != end; ++pixel)
+                out[*pixel] = value;
+        } else {
+            for (; pixel != end; ++pixel)
+                out[*pixel / quint32(columns) * stride + *pixel % quint32(columns)] = value;
+        }
     }
     return true;
+}
+
+bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const
+{
+    return repaintWith(before, after, picture);
+}
+
+bool ImagePositions::repaint(const std::vector<quint8>& before, const std::vector<quint8>& after,
+                             QImage& picture) const
+{
+    return picture.format() == QImage::Format_Indexed8 && repaintWith(before, after, picture);
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRgb>
+#include <QVector>
 
 #include <atomic>
 #include <cstddef>
@@ -46,10 +47,15 @@ public:
     /// A new image of the source's size in `format` whose every pixel is table[its entry]. The
     /// values are stored as they stand, so they must already be in that format's encoding.
     QImage paint(const std::vector<QRgb>& table, QImage::Format format) const;
+    /// The same as an 8-bit indexed image (QImage::Format_Indexed8) with the given color table:
+    /// a quarter of the pixels to write, and a change of the colors alone changes no pixel.
+    QImage paint(const std::vector<quint8>& table, const QVector<QRgb>& colors) const;
     /// Paints a picture that paint() made, in place: with a sheet's pictures, memory that has
     /// just been in use is quicker to write than fresh memory. Returns false, changing nothing,
     /// when the picture does not fit this image or its pixels are shared.
     bool paintOver(const std::vector<QRgb>& table, QImage& picture) const;
+    /// The same for an 8-bit indexed picture; its color table is left as it is.
+    bool paintOver(const std::vector<quint8>& table, QImage& picture) const;
 
     /// Lists every pixel by its entry, for repaint(). It takes about as long as working out the
     /// positions, so the window has it done on another thread; the list is made once, however
@@ -64,10 +70,16 @@ public:
     /// 32-bit picture of this image, or when so many pixels differ that paint() is quicker.
     /// Shared pixels are detached first, as QImage does.
     bool repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const;
+    /// The same for an 8-bit indexed picture; its color table is left as it is.
+    bool repaint(const std::vector<quint8>& before, const std::vector<quint8>& after, QImage& picture) const;
 
 private:
-    bool fits(const QImage& picture) const;
-    void paintRows(const std::vector<QRgb>& table, QImage& picture) const;
+    template <typename Value> QImage paintNew(const std::vector<Value>& table, QImage::Format format) const;
+    template <typename Value> bool paintOverWith(const std::vector<Value>& table, QImage& picture) const;
+    template <typename Value>
+    bool repaintWith(const std::vector<Value>& before, const std::vector<Value>& after, QImage& picture) const;
+    template <typename Value> bool fits(const QImage& picture) const;
+    template <typename Value> void paintRows(const std::vector<Value>& table, QImage& picture) const;
 
     int columns = 0;
     int rows = 0;

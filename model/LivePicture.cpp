@@ -2,24 +2,59 @@
 
 #include "model/ImagePositions.h"
 
+namespace {
+
+constexpr QImage::Format directFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr QImage::Format indexedFormat = QImage::Format_Indexed8;
+
+} // namespace
+
 void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table,
                        QImage& picture)
 {
-    const bool sameSource = positions && shownPositions.lock() == positions && !picture.isNull() &&
-                            picture.cacheKey() == shownKey &&
-                            picture.format() == QImage::Format_ARGB32_Premultiplied;
-    if (!sameSource || !positions->repaint(shownTable, table, picture)) {
-        const bool reusable = positions && picture.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!madeLast(positions, picture, directFormat) || !positions->repaint(shownTable, table, picture)) {
+        const bool reusable = positions && picture.format() == directFormat;
         if (!reusable || !positions->paintOver(table, picture))
-            picture = positions ? positions->paint(table, QImage::Format_ARGB32_Premultiplied) : QImage();
+            picture = positions ? positions->paint(table, directFormat) : QImage();
     }
+    remember(positions, picture);
+    if (!picture.isNull()) {
+        shownTable = std::move(table);
+        shownIndexed = {};
+    }
+}
 
+void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, IndexedTable table, QImage& picture)
+{
+    if (!madeLast(positions, picture, indexedFormat) ||
+        !positions->repaint(shownIndexed.entries, table.entries, picture)) {
+        if (!positions || !positions->paintOver(table.entries, picture))
+            picture = positions ? positions->paint(table.entries, table.colors) : QImage();
+    }
+    // A new color table changes no pixel, nor copies one while the picture is not shared.
+    if (!picture.isNull() && picture.colorTable() != table.colors)
+        picture.setColorTable(table.colors);
+    remember(positions, picture);
+    if (!picture.isNull()) {
+        shownIndexed = std::move(table);
+        shownTable.clear();
+    }
+}
+
+bool LivePicture::madeLast(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture,
+                           QImage::Format format) const
+{
+    return positions && shownPositions.lock() == positions && !picture.isNull() && picture.cacheKey() == shownKey &&
+           picture.format() == format;
+}
+
+void LivePicture::remember(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture)
+{
     if (picture.isNull()) {
         forget();
         return;
     }
     shownPositions = positions;
-    shownTable = std::move(table);
     shownKey = picture.cacheKey();
 }
 
@@ -27,12 +62,18 @@ void LivePicture::forget()
 {
     shownPositions.reset();
     shownTable.clear();
+    shownIndexed = {};
     shownKey = 0;
 }
 
 bool LivePicture::shows(const std::shared_ptr<const ImagePositions>& positions, const std::vector<QRgb>& table,
                         const QImage& picture) const
 {
-    return positions && shownPositions.lock() == positions && !picture.isNull() &&
-           picture.cacheKey() == shownKey && table == shownTable;
+    return madeLast(positions, picture, directFormat) && table == shownTable;
+}
+
+bool LivePicture::shows(const std::shared_ptr<const ImagePositions>& positions, const IndexedTable& table,
+                        const QImage& picture) const
+{
+    return madeLast(positions, picture, indexedFormat) && table == shownIndexed;
 }

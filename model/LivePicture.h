@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/IndexedTable.h"
+
 #include <QImage>
 #include <QRgb>
 
@@ -23,17 +25,26 @@ public:
     /// the table's values must be premultiplied. A null picture results when the positions hold
     /// no pixels.
     void show(const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table, QImage& picture);
+    /// The same as an 8-bit indexed picture (QImage::Format_Indexed8) with the table's colors.
+    void show(const std::shared_ptr<const ImagePositions>& positions, IndexedTable table, QImage& picture);
 
     /// Whether `picture` is the one this made last, through these positions, showing this table:
     /// then there is nothing to change or to draw again.
     bool shows(const std::shared_ptr<const ImagePositions>& positions, const std::vector<QRgb>& table,
                const QImage& picture) const;
+    bool shows(const std::shared_ptr<const ImagePositions>& positions, const IndexedTable& table,
+               const QImage& picture) const;
 
 private:
+    bool madeLast(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture,
+                  QImage::Format format) const;
+    void remember(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture);
     void forget();
 
     std::weak_ptr<const ImagePositions> shownPositions;
+    // The table of the picture made last, of its kind; the other kind's is empty.
     std::vector<QRgb> shownTable;
+    IndexedTable shownIndexed;
     // Tells the picture this made last from every other, and from itself once changed elsewhere.
     qint64 shownKey = 0;
 };

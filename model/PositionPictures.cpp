@@ -29,29 +29,63 @@ std::vector<QRgb> PositionPictures::recolorTable(const ImagePositions& positions
     return table;
 }
 
-std::vector<QRgb> PositionPictures::groupKeyTable(const Palette& palette, const ImagePositions& positions)
+namespace {
+
+// Calls claim(index, g) for each color of group g, group by group, with the color's index in the
+// positions' list; the first group holding a color is the one whose key it shows.
+template <typename Claim>
+void forEachGroupMember(const Palette& palette, const ImagePositions& positions, Claim claim)
 {
-    std::vector<QRgb> table = tableFor(positions, 0);
-    // A color takes the key of the first group holding it; key colors are opaque, so 0 means
-    // that no group has claimed the color yet.
     // The members lie all over memory and so do their slots in the lookup: the members' values
     // are read first, then the slots are fetched a few values ahead, so that the misses overlap.
     constexpr std::size_t slotAhead = 8;
     std::vector<QRgb> values;
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
-        const auto group = palette.GetPaletteGroup(g);
-        const QRgb key = qPremultiply(group->GetOriginalColorCentroid().rgba());
-        values.resize(group->members().size());
-        forEachFetchedAhead(group->members(),
+        const auto& members = palette.GetPaletteGroup(g)->members();
+        values.resize(members.size());
+        forEachFetchedAhead(members,
                             [&values](std::size_t i, const PaletteColor& color) { values[i] = color.GetColor().rgba(); });
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (i + slotAhead < values.size())
                 positions.prefetch(values[i + slotAhead]);
-            const quint32* index = positions.indexOf(values[i]);
-            if (index && table[*index] == 0)
-                table[*index] = key;
+            if (const quint32* index = positions.indexOf(values[i]))
+                claim(*index, g);
         }
     }
+}
+
+} // namespace
+
+std::vector<QRgb> PositionPictures::groupKeyTable(const Palette& palette, const ImagePositions& positions)
+{
+    std::vector<QRgb> keys;
+    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
+        keys.push_back(qPremultiply(palette.GetPaletteGroup(g)->GetOriginalColorCentroid().rgba()));
+    std::vector<QRgb> table = tableFor(positions, 0);
+    // Key colors are opaque, so 0 means that no group has claimed the color yet.
+    forEachGroupMember(palette, positions, [&](quint32 index, int g) {
+        if (table[index] == 0)
+            table[index] = keys[std::size_t(g)];
+    });
+    return table;
+}
+
+std::optional<IndexedTable> PositionPictures::groupKeyIndexedTable(const Palette& palette,
+                                                                   const ImagePositions& positions)
+{
+    constexpr int mostGroups = 255;
+    if (palette.GetPaletteGroupCount() > mostGroups)
+        return std::nullopt;
+    IndexedTable table;
+    table.colors.push_back(0);
+    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
+        table.colors.push_back(palette.GetPaletteGroup(g)->GetOriginalColorCentroid().rgba());
+    // Unknown and invisible pixels, and colors of no group, stay 0.
+    table.entries.assign(positions.tableSize(), 0);
+    forEachGroupMember(palette, positions, [&table](quint32 index, int g) {
+        if (table.entries[index] == 0)
+            table.entries[index] = quint8(g + 1);
+    });
     return table;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/IndexedTable.h"
+
 #include <QImage>
 #include <QRgb>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ImagePositions;
@@ -33,6 +36,11 @@ public:
     /// picture up to date with LivePicture. The overlay's table is empty when nothing is selected.
     static std::vector<QRgb> recolorTable(const ImagePositions& positions);
     static std::vector<QRgb> groupKeyTable(const Palette& palette, const ImagePositions& positions);
+    /// The group key as an 8-bit indexed picture's table: number g + 1 for the colors group g
+    /// keys, 0 (transparent) for the rest. A group's key changes with every color it gains or
+    /// loses, so such a change repaints only the colors that moved instead of every pixel of the
+    /// groups. Empty when the palette has more groups than 255.
+    static std::optional<IndexedTable> groupKeyIndexedTable(const Palette& palette, const ImagePositions& positions);
     static std::vector<QRgb> selectionOverlayTable(const Palette& palette, const ImagePositions& positions,
                                                    const std::vector<std::shared_ptr<PaletteColor>>& selection);
 };

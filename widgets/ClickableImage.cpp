@@ -109,7 +109,7 @@ void ClickableImage::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-void ClickableImage::paintEvent(QPaintEvent *)
+void ClickableImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     drawFrame(&painter);
@@ -120,7 +120,10 @@ void ClickableImage::paintEvent(QPaintEvent *)
     const int m = margin();
     const QRect target = contentsRect().adjusted(m, m, -m, -m);
     if (!shownPicture.isNull()) {
-        painter.drawImage(target, shownPicture);
+        if (shownPicture.format() == QImage::Format_Indexed8)
+            indexedPart.draw(painter, target, visibleRegion().boundingRect() | event->rect(), shownPicture);
+        else
+            painter.drawImage(target, shownPicture);
         return;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ConvertedPart.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
@@ -27,8 +29,8 @@ public:
     float opacityF() const { return opacity; }
 
     /// Paints this picture instead of the pixmap, sharing its pixels. A premultiplied picture
-    /// (QImage::Format_ARGB32_Premultiplied) is drawn without any conversion; a null one gives
-    /// the pixmap back its place.
+    /// (QImage::Format_ARGB32_Premultiplied) is drawn without any conversion, an 8-bit indexed one
+    /// converts only the part in sight, once; a null one gives the pixmap back its place.
     void setPicture(const QImage &picture);
     /// The picture painted, or a null image.
     QImage picture() const { return shownPicture; }
@@ -52,6 +54,7 @@ protected:
 
 private:
     QImage shownPicture;
+    ConvertedPart indexedPart;
     float opacity = 1.0f;
     // Trackpads report many small pixel steps; they are summed until they make one zoom step.
     QPoint wheelAccumulator;

@@ -68,10 +68,12 @@ ImageViewer::~ImageViewer() = default;
 
 namespace {
 
-// Drawing premultiplied pixels needs no conversion.
+// Drawing premultiplied pixels needs no conversion; nor does drawing an indexed picture, whose
+// few colors are converted as its pixels are drawn, and only the pixels in sight.
 QImage drawable(const QImage &image)
 {
-    if (image.isNull() || !image.hasAlphaChannel() || image.format() == QImage::Format_ARGB32_Premultiplied)
+    if (image.isNull() || !image.hasAlphaChannel() || image.format() == QImage::Format_ARGB32_Premultiplied ||
+        image.format() == QImage::Format_Indexed8)
         return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

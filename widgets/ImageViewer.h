@@ -31,7 +31,8 @@ public:
 
     /// Shows the image at the current zoom factor, replacing any earlier one. The pixels are
     /// shared, not copied; an image with alpha that is not premultiplied is converted once here,
-    /// so that drawing never converts.
+    /// so that drawing never converts the whole image. An 8-bit indexed image is kept as it is:
+    /// drawing converts only the pixels in sight, through its color table.
     void SetImage(const QImage &image);
     /// Stops showing an image.
     void ClearImage();

@@ -8,6 +8,7 @@
 #include "model/Palette.h"
 #include "widgets/ClickableSwatch.h"
 #include "widgets/ExponentialSlider.h"
+#include "widgets/ImageViewer.h"
 #include "widgets/LinearSlider.h"
 #include "widgets/PaletteGroupView.h"
 
@@ -63,6 +64,8 @@ private:
         emit view->paletteGroupClicked(view);
     }
     void runDialog(const std::function<void(AutomaticGroupGeneration&)>& work);
+    // The group key and recolor views show the palette's own pictures of the sprite.
+    void checkViews();
     QString writePalette(const QString& name, bool recolor, const std::function<void(Palette&)>& arrange);
 
     QString sprite;
@@ -104,6 +107,19 @@ void TestUndo::groupAndRecolor()
     trigger("actionIsolate_Selected_Color");
     child<QCheckBox>("opaqueCheckbox")->click();
     history()->clear();
+}
+
+void TestUndo::checkViews()
+{
+    const auto shown = [this](const char* viewer) {
+        return child<ImageViewer>(viewer)->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto premultiplied = [](const std::unique_ptr<QImage>& picture) {
+        return picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const Palette& palette = window->currentPalette();
+    QTRY_COMPARE(shown("controlImageViewer"), premultiplied(palette.CreateControlImage(threeHues())));
+    QTRY_COMPARE(shown("recolorImageViewer"), premultiplied(palette.RecolorImage(threeHues())));
 }
 
 void TestUndo::runDialog(const std::function<void(AutomaticGroupGeneration&)>& work)
@@ -194,6 +210,7 @@ void TestUndo::everyEditUndoesAndRedoes()
     const PaletteState after = PaletteState::of(window->currentPalette());
     QVERIFY(after != before);
     QCOMPARE(history()->count(), 1);
+    checkViews();
     auto* undo = child<QAction>("actionUndo");
     auto* redo = child<QAction>("actionRedo");
     QCOMPARE(undo->text(), undoText);
@@ -209,11 +226,15 @@ void TestUndo::everyEditUndoesAndRedoes()
     if (after.groups != before.groups || after.members != before.members)
         QTRY_VERIFY(window->refreshCounts().control > controlRefreshes);
 
+    checkViews();
+
     QVERIFY(redo->isEnabled());
     redo->trigger();
     QVERIFY(PaletteState::of(window->currentPalette()) == after);
+    checkViews();
     undo->trigger();
     QVERIFY(PaletteState::of(window->currentPalette()) == before);
+    checkViews();
 }
 
 void TestUndo::dragOfTwentyStepsIsOneStep()

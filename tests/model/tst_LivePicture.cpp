@@ -5,8 +5,11 @@
 #include "model/LivePicture.h"
 #include "model/Palette.h"
 
+#include <cstdint>
+
 #include <QTest>
 
+#include <cstring>
 #include <random>
 
 namespace {
@@ -66,6 +69,90 @@ void change(std::mt19937& rng, const ImagePositions& positions, std::vector<QRgb
         table[entry(rng)] = qPremultiply(QRgb(rng()));
 }
 
+// An indexed table of `size` entries using up to all 256 numbers, with colors of every alpha.
+IndexedTable randomIndexed(std::mt19937& rng, std::size_t size)
+{
+    IndexedTable table;
+    table.colors.resize(int(rng() % 256 + 1));
+    for (QRgb& color : table.colors)
+        color = QRgb(rng());
+    table.entries.resize(size);
+    for (quint8& entry : table.entries)
+        entry = quint8(rng() % std::uint32_t(table.colors.size()));
+    return table;
+}
+
+void change(std::mt19937& rng, const ImagePositions& positions, IndexedTable& table, std::size_t count,
+            bool transparentToo)
+{
+    std::uniform_int_distribution<std::size_t> entry(0, positions.transparentIndex() - (transparentToo ? 0 : 1));
+    for (; count > 0; --count)
+        table.entries[entry(rng)] = quint8(rng() % std::uint32_t(table.colors.size()));
+    // Now and then the colors too, which alone changes no pixel.
+    if (rng() % 3 == 0)
+        table.colors[int(rng() % std::uint32_t(table.colors.size()))] = QRgb(rng());
+}
+
+std::vector<QRgb> randomTable(std::mt19937& rng, const std::vector<QRgb>&, std::size_t size)
+{
+    return randomTable(rng, size);
+}
+
+IndexedTable randomTable(std::mt19937& rng, const IndexedTable&, std::size_t size)
+{
+    return randomIndexed(rng, size);
+}
+
+QImage paintAnew(const ImagePositions& positions, const std::vector<QRgb>& table)
+{
+    return positions.paint(table, pictureFormat);
+}
+
+QImage paintAnew(const ImagePositions& positions, const IndexedTable& table)
+{
+    return positions.paint(table.entries, table.colors);
+}
+
+// Random steps on live pictures of random sheets, each checked against a picture painted anew.
+template <typename Table>
+void checkSequences(int width, int height, int colorCount, bool foreign)
+{
+    std::mt19937 rng(uint(width * 7919 + colorCount));
+    for (int sequence = 0; sequence < 12; ++sequence) {
+        Sheet sheet = makeSheet(rng, width, height, colorCount, foreign);
+        const std::size_t size = sheet.positions->tableSize();
+        Table table = randomTable(rng, Table(), size);
+        LivePicture live;
+        QImage picture;
+        std::uniform_int_distribution<int> what(0, 9);
+        for (int step = 0; step < 25; ++step) {
+            switch (what(rng)) {
+            case 0: // everything
+                table = randomTable(rng, Table(), size);
+                break;
+            case 1: // the background too
+                change(rng, *sheet.positions, table, 3, true);
+                break;
+            case 2: // the positions copied, or worked out again and not listed yet
+                sheet.positions = what(rng) < 5 ? std::make_shared<const ImagePositions>(*sheet.positions)
+                                                : std::make_shared<const ImagePositions>(
+                                                      sheet.image, sheet.positions->colors());
+                break;
+            case 3: // nothing, or the pixels listed now
+                sheet.positions->listPixelsByEntry();
+                break;
+            default:
+                change(rng, *sheet.positions, table, std::size_t(what(rng)) * size / 40 + 1, false);
+                break;
+            }
+            live.show(sheet.positions, table, picture);
+            const QImage expected = paintAnew(*sheet.positions, table);
+            QCOMPARE(picture.format(), expected.format());
+            QCOMPARE(picture, expected);
+        }
+    }
+}
+
 // A live picture of a small sheet, shown once.
 struct Started
 {
@@ -97,6 +184,8 @@ private slots:
     void otherPicturesArePaintedAnew();
     void noPixelsGiveANullPicture();
     void knowsWhatItShows();
+    void newColorsAloneKeepThePixels();
+    void switchesBetweenKinds();
 };
 
 void TestLivePicture::equalsAPictureMadeAnew_data()
@@ -105,12 +194,17 @@ void TestLivePicture::equalsAPictureMadeAnew_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("colorCount");
     QTest::addColumn<bool>("foreign");
+    QTest::addColumn<bool>("indexed");
 
-    QTest::newRow("few colors") << 23 << 17 << 9 << false;
-    QTest::newRow("many colors") << 64 << 48 << 900 << false;
-    QTest::newRow("unknown colors") << 31 << 29 << 120 << true;
-    QTest::newRow("one row") << 257 << 1 << 40 << false;
-    QTest::newRow("wider than sixteen bits") << 300 << 250 << 70000 << true;
+    for (const bool indexed : {false, true}) {
+        const char* kind = indexed ? "indexed" : "direct";
+        // Odd widths pad the rows of indexed pictures.
+        QTest::addRow("%s, few colors", kind) << 23 << 17 << 9 << false << indexed;
+        QTest::addRow("%s, many colors", kind) << 64 << 48 << 900 << false << indexed;
+        QTest::addRow("%s, unknown colors", kind) << 31 << 29 << 120 << true << indexed;
+        QTest::addRow("%s, one row", kind) << 257 << 1 << 40 << false << indexed;
+        QTest::addRow("%s, wider than sixteen bits", kind) << 300 << 250 << 70000 << true << indexed;
+    }
 }
 
 void TestLivePicture::equalsAPictureMadeAnew()
@@ -119,39 +213,11 @@ void TestLivePicture::equalsAPictureMadeAnew()
     QFETCH(int, height);
     QFETCH(int, colorCount);
     QFETCH(bool, foreign);
-
-    std::mt19937 rng(uint(width * 7919 + colorCount));
-    for (int sequence = 0; sequence < 12; ++sequence) {
-        Sheet sheet = makeSheet(rng, width, height, colorCount, foreign);
-        const std::size_t size = sheet.positions->tableSize();
-        std::vector<QRgb> table = randomTable(rng, size);
-        LivePicture live;
-        QImage picture;
-        std::uniform_int_distribution<int> what(0, 9);
-        for (int step = 0; step < 25; ++step) {
-            switch (what(rng)) {
-            case 0: // everything
-                table = randomTable(rng, size);
-                break;
-            case 1: // the background too
-                change(rng, *sheet.positions, table, 3, true);
-                break;
-            case 2: // the positions copied, or worked out again and not listed yet
-                sheet.positions = what(rng) < 5 ? std::make_shared<const ImagePositions>(*sheet.positions)
-                                                : std::make_shared<const ImagePositions>(
-                                                      sheet.image, sheet.positions->colors());
-                break;
-            case 3: // nothing, or the pixels listed now
-                sheet.positions->listPixelsByEntry();
-                break;
-            default:
-                change(rng, *sheet.positions, table, std::size_t(what(rng)) * size / 40 + 1, false);
-                break;
-            }
-            live.show(sheet.positions, table, picture);
-            QCOMPARE(picture, sheet.positions->paint(table, pictureFormat));
-        }
-    }
+    QFETCH(bool, indexed);
+    if (indexed)
+        checkSequences<IndexedTable>(width, height, colorCount, foreign);
+    else
+        checkSequences<std::vector<QRgb>>(width, height, colorCount, foreign);
 }
 
 void TestLivePicture::fewChangesStayInPlace()
@@ -243,7 +309,11 @@ void TestLivePicture::noPixelsGiveANullPicture()
     QImage picture(4, 4, pictureFormat);
     live.show(none, std::vector<QRgb>(none->tableSize(), 0), picture);
     QVERIFY(picture.isNull());
-    live.show(nullptr, {}, picture);
+    live.show(nullptr, std::vector<QRgb>(), picture);
+    QVERIFY(picture.isNull());
+    live.show(none, IndexedTable{std::vector<quint8>(none->tableSize(), 0), {0}}, picture);
+    QVERIFY(picture.isNull());
+    live.show(nullptr, IndexedTable(), picture);
     QVERIFY(picture.isNull());
 }
 
@@ -262,6 +332,52 @@ void TestLivePicture::knowsWhatItShows()
     QImage touched = s.picture;
     touched.setPixel(0, 0, 0);
     QVERIFY(!s.live.shows(s.sheet.positions, s.table, touched));
+}
+
+void TestLivePicture::newColorsAloneKeepThePixels()
+{
+    std::mt19937 rng(10);
+    // Not listed: a change of the colors alone must not need the list.
+    const Sheet sheet = makeSheet(rng, 41, 30, 300, false);
+    const auto positions = std::make_shared<const ImagePositions>(sheet.image, sheet.positions->colors());
+    IndexedTable table = randomIndexed(rng, positions->tableSize());
+    LivePicture live;
+    QImage picture;
+    live.show(positions, table, picture);
+    const uchar* pixels = picture.constBits();
+    const QImage before = picture.copy();
+
+    for (QRgb& color : table.colors)
+        color = QRgb(rng());
+    QVERIFY(!live.shows(positions, table, picture));
+    live.show(positions, table, picture);
+    QCOMPARE(picture.constBits(), pixels);
+    QCOMPARE(picture, positions->paint(table.entries, table.colors));
+    QVERIFY(live.shows(positions, table, picture));
+    for (int y = 0; y < picture.height(); ++y)
+        QCOMPARE(std::memcmp(picture.constScanLine(y), before.constScanLine(y), std::size_t(picture.width())), 0);
+}
+
+void TestLivePicture::switchesBetweenKinds()
+{
+    std::mt19937 rng(11);
+    const Sheet sheet = makeSheet(rng, 40, 30, 300, false);
+    const std::vector<QRgb> direct = randomTable(rng, sheet.positions->tableSize());
+    const IndexedTable indexed = randomIndexed(rng, sheet.positions->tableSize());
+    LivePicture live;
+    QImage picture;
+    for (int round = 0; round < 2; ++round) {
+        live.show(sheet.positions, direct, picture);
+        QCOMPARE(picture.format(), pictureFormat);
+        QCOMPARE(picture, sheet.positions->paint(direct, pictureFormat));
+        QVERIFY(!live.shows(sheet.positions, indexed, picture));
+
+        live.show(sheet.positions, indexed, picture);
+        QCOMPARE(picture.format(), QImage::Format_Indexed8);
+        QCOMPARE(picture, sheet.positions->paint(indexed.entries, indexed.colors));
+        QVERIFY(!live.shows(sheet.positions, direct, picture));
+        QVERIFY(live.shows(sheet.positions, indexed, picture));
+    }
 }
 
 QTEST_MAIN(TestLivePicture)

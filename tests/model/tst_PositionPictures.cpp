@@ -17,6 +17,15 @@ QImage premultiplied(const std::unique_ptr<QImage>& picture)
     return picture ? picture->convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
 }
 
+// The group key drawn through its indexed table, as a viewer draws it.
+QImage indexedGroupKey(const Palette& palette, const ImagePositions& positions)
+{
+    const auto table = PositionPictures::groupKeyIndexedTable(palette, positions);
+    if (!table)
+        return QImage();
+    return positions.paint(table->entries, table->colors).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 struct Case
 {
     QImage image;
@@ -100,6 +109,8 @@ private slots:
     void picturesEqualThePalettesOwn_data();
     void picturesEqualThePalettesOwn();
     void positionsWiderThanSixteenBits();
+    void indexedGroupKeyUpTo255Groups_data();
+    void indexedGroupKeyUpTo255Groups();
     void emptySelectionGivesNoOverlay();
     void nullImageGivesNullPictures();
 };
@@ -126,6 +137,7 @@ void TestPositionPictures::picturesEqualThePalettesOwn()
     const ImagePositions positions(c.image, c.palette.GetAllColors());
     QCOMPARE(PositionPictures::recolor(positions), premultiplied(c.palette.RecolorImage(c.image)));
     QCOMPARE(PositionPictures::groupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
+    QCOMPARE(indexedGroupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
     QCOMPARE(PositionPictures::selectionOverlay(c.palette, positions, c.selection),
              premultiplied(c.palette.CreateSelectionOverlay(c.image, c.selection)));
 }
@@ -152,6 +164,44 @@ void TestPositionPictures::positionsWiderThanSixteenBits()
     QCOMPARE(PositionPictures::groupKey(palette, positions), premultiplied(palette.CreateControlImage(image)));
     QCOMPARE(PositionPictures::selectionOverlay(palette, positions, selection),
              premultiplied(palette.CreateSelectionOverlay(image, selection)));
+}
+
+void TestPositionPictures::indexedGroupKeyUpTo255Groups_data()
+{
+    QTest::addColumn<int>("groups");
+    QTest::newRow("one group") << 1;
+    QTest::newRow("255 groups") << 255;
+    QTest::newRow("256 groups") << 256;
+}
+
+void TestPositionPictures::indexedGroupKeyUpTo255Groups()
+{
+    QFETCH(int, groups);
+    // Two colors per group, the second of each group also listed by the next group, whose key
+    // it must not take.
+    QImage image(2 * groups + 1, 3, QImage::Format_ARGB32);
+    image.fill(0);
+    for (int x = 0; x < image.width() - 1; ++x)
+        image.setPixel(x, x % 3, qRgb(x % 256, (x / 256) * 40, 255 - x % 200));
+    image.setPixel(image.width() - 1, 1, qRgb(1, 2, 250)); // in no group
+    Palette palette;
+    palette.AddImageColors(image);
+    std::vector<std::shared_ptr<PaletteColor>> members;
+    for (int g = 0; g < groups; ++g) {
+        members.clear();
+        for (int x = 2 * g; x < 2 * g + 2; ++x)
+            members.push_back(palette.GetPaletteColor(QColor::fromRgba(image.pixel(x, x % 3))));
+        palette.CreateGroup(members);
+    }
+    for (int g = 0; g + 1 < groups; ++g)
+        palette.GetPaletteGroup(g + 1)->AddColor(palette.GetPaletteGroup(g)->GetAllColors().back());
+    QCOMPARE(palette.GetPaletteGroupCount(), groups);
+
+    const ImagePositions positions(image, palette.GetAllColors());
+    const auto table = PositionPictures::groupKeyIndexedTable(palette, positions);
+    QCOMPARE(bool(table), groups <= 255);
+    if (table)
+        QCOMPARE(indexedGroupKey(palette, positions), premultiplied(palette.CreateControlImage(image)));
 }
 
 void TestPositionPictures::emptySelectionGivesNoOverlay()
