@@ -1,12 +1,31 @@
 #include "model/PaletteColor.h"
 
+#include "model/HsvToRgb.h"
+
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Asked of the toolkit itself, once per color, rather than worked out again per remap.
+quint16 alphaAsSet(const QColor& color)
+{
+    QColor probe(Qt::black);
+    probe.setAlphaF(color.alphaF());
+    return probe.rgba64().alpha();
+}
+
+QRgba64 rgbaFromHsv(float hue, float saturation, float value, quint16 alpha)
+{
+    // Hue 1 is a full turn, red again; older toolkits refuse it as out of range, and -1
+    // (achromatic) never reaches here because every caller wraps hues first.
+    if (!(hue >= 0.0f && hue < 1.0f))
+        hue = 0.0f;
+    return HsvToRgb::convert(hue, PaletteColor::normalizeS(saturation), PaletteColor::normalizeV(value), alpha);
+}
+}
+
 PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char blue)
-    : color(red, green, blue)
-    , remappedColor(color)
-    , hsv(color.toHsv())
+    : PaletteColor(QColor(red, green, blue))
 {
 }
 
@@ -14,7 +33,16 @@ PaletteColor::PaletteColor(QColor color)
     : color(color)
     , remappedColor(color)
     , hsv(color.toHsv())
+    , reading(hsvReadingOf(color))
+    , remapAlpha(alphaAsSet(color))
+    , invisible(color.alpha() == 0)
 {
+}
+
+PaletteColor::HsvReading PaletteColor::hsvReadingOf(const QColor& color)
+{
+    const QColor hsv = color.toHsv();
+    return { hsv.hueF(), hsv.saturationF(), hsv.valueF() };
 }
 
 float PaletteColor::normalizeH(float hue)
@@ -45,28 +73,26 @@ float PaletteColor::normalizeV(float value)
 
 QColor PaletteColor::colorFromHsv(float hue, float saturation, float value)
 {
-    // Hue 1 is a full turn, red again; older toolkits refuse it as out of range, and -1
-    // (achromatic) never reaches here because every caller wraps hues first.
-    if (!(hue >= 0.0f && hue < 1.0f))
-        hue = 0.0f;
-    return QColor::fromHsvF(hue, normalizeS(saturation), normalizeV(value), 1.0)
-        .convertTo(QColor::Rgb);
+    return QColor(rgbaFromHsv(hue, saturation, value, 0xffff));
 }
 
 void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRemapParams& params)
 {
+    SetRemapParams(hsvReadingOf(centroid), params);
+}
+
+void PaletteColor::SetRemapParams(const HsvReading& centroid, const PaletteGroupRemapParams& params)
+{
     // An invisible color stays invisible, and as transparent black: with the red, green and
     // blue of a recipe it could come out as transparent white, which separates the groups of a
     // palette image.
-    if (params.transparent || color.alpha() == 0) {
+    if (params.transparent || invisible) {
         remappedColor = QColor(0, 0, 0, 0);
         return;
     }
 
-    const QColor& own = hsv;
-    const QColor key = centroid.toHsv();
-    const double h = own.hueF(), s = own.saturationF(), v = own.valueF();
-    const double hk = key.hueF(), sk = key.saturationF(), vk = key.valueF();
+    const double h = reading.hue, s = reading.saturation, v = reading.value;
+    const double hk = centroid.hue, sk = centroid.saturation, vk = centroid.value;
 
     // The short way round the hue circle, so that members either side of red stay together.
     float hueOffset = static_cast<float>(h - hk);
@@ -86,6 +112,5 @@ void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRema
 
     // A recipe changes hue, saturation and value only: the soft edge or shadow of a sprite
     // must stay as see-through as it was painted. The alpha is copied at full precision.
-    remappedColor = colorFromHsv(hue, saturation, value);
-    remappedColor.setAlphaF(color.alphaF());
+    remappedColor = QColor(rgbaFromHsv(hue, saturation, value, remapAlpha));
 }

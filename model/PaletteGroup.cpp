@@ -115,9 +115,8 @@ void PaletteGroup::UpdateRemaps()
 
 void PaletteGroup::updateRemaps()
 {
-    // Converted once here rather than once per member: a color already in HSV converts to
-    // itself, so every member reads the very same centroid components.
-    const QColor centroid = originalCentroid.toHsv();
+    // Read once here rather than once per member: every member starts from the same numbers.
+    const PaletteColor::HsvReading centroid = PaletteColor::hsvReadingOf(originalCentroid);
     forEachFetchedAhead(colors, [&](std::size_t, PaletteColor& color) { color.SetRemapParams(centroid, remapParams); });
 }
 
@@ -131,10 +130,10 @@ void PaletteGroup::calculateCentroids()
         static const HueCircle circle;
         double cosSum = 0.0, sinSum = 0.0, saturationSum = 0.0, valueSum = 0.0;
         forEachFetchedAhead(colors, [&](std::size_t, const PaletteColor& color) {
-            const QColor& hsv = color.GetHsvColor();
-            circle.add(hsv.hueF(), cosSum, sinSum);
-            saturationSum += hsv.saturationF();
-            valueSum += hsv.valueF();
+            const PaletteColor::HsvReading& hsv = color.GetHsvReading();
+            circle.add(hsv.hue, cosSum, sinSum);
+            saturationSum += hsv.saturation;
+            valueSum += hsv.value;
         });
         const double count = double(colors.size());
         const float hue = PaletteColor::normalizeH(static_cast<float>(std::atan2(sinSum, cosSum) / twoPi));
@@ -143,11 +142,11 @@ void PaletteGroup::calculateCentroids()
         originalCentroid = PaletteColor::colorFromHsv(hue, saturation, value);
     }
 
-    const QColor centroid = originalCentroid.toHsv();
+    const PaletteColor::HsvReading centroid = PaletteColor::hsvReadingOf(originalCentroid);
     remapCentroid = PaletteColor::colorFromHsv(
-        PaletteColor::normalizeH(static_cast<float>(centroid.hueF() + double(remapParams.hueShift))),
-        PaletteColor::normalizeS(static_cast<float>(centroid.saturationF() + double(remapParams.saturationShift))),
-        PaletteColor::normalizeV(static_cast<float>(centroid.valueF() + double(remapParams.valueShift))));
+        PaletteColor::normalizeH(static_cast<float>(centroid.hue + double(remapParams.hueShift))),
+        PaletteColor::normalizeS(static_cast<float>(centroid.saturation + double(remapParams.saturationShift))),
+        PaletteColor::normalizeV(static_cast<float>(centroid.value + double(remapParams.valueShift))));
 }
 
 bool PaletteGroup::detachColor(const std::shared_ptr<PaletteColor>& color)
