@@ -31,25 +31,22 @@ QRgba64 HsvToRgb::convert(double hue, double saturation, double value, quint16 a
     const int sector = int(h);
     const double f = h - sector;
     const double p = v * (1.0 - s);
-
-    if (sector & 1) {
-        const double q = v * (1.0 - (s * f));
-        switch (sector) {
-        case 1:
-            return QRgba64::fromRgba64(to16(q), to16(v), to16(p), alpha);
-        case 3:
-            return QRgba64::fromRgba64(to16(p), to16(q), to16(v), alpha);
-        default:
-            return QRgba64::fromRgba64(to16(v), to16(p), to16(q), alpha);
-        }
-    }
+    // The toolkit works out q on odd sectors and t on even ones and places them by a switch.
+    // Working out both and placing by table gives the same numbers without the branch that the
+    // members' scattered hues would mispredict.
+    const double q = v * (1.0 - (s * f));
     const double t = v * (1.0 - (s * (1.0 - f)));
-    switch (sector) {
-    case 0:
-        return QRgba64::fromRgba64(to16(v), to16(t), to16(p), alpha);
-    case 2:
-        return QRgba64::fromRgba64(to16(p), to16(v), to16(t), alpha);
-    default:
-        return QRgba64::fromRgba64(to16(t), to16(p), to16(v), alpha);
-    }
+    const quint16 rounded[3] = { to16(v), to16(p), to16(sector & 1 ? q : t) };
+
+    // Which of v, p and the rising or falling component each of red, green and blue is.
+    static constexpr unsigned char places[6][3] = {
+        { 0, 2, 1 }, // v t p
+        { 2, 0, 1 }, // q v p
+        { 1, 0, 2 }, // p v t
+        { 1, 2, 0 }, // p q v
+        { 2, 1, 0 }, // t p v
+        { 0, 1, 2 }, // v p q
+    };
+    const unsigned char* place = places[sector];
+    return QRgba64::fromRgba64(rounded[place[0]], rounded[place[1]], rounded[place[2]], alpha);
 }

@@ -14,38 +14,13 @@ quint16 alphaAsSet(const QColor& color)
     return probe.rgba64().alpha();
 }
 
-QRgba64 rgbaFromHsv(float hue, float saturation, float value, quint16 alpha)
+PaletteColor::HsvReading readingOfHsv(const QColor& hsv)
 {
-    // Hue 1 is a full turn, red again; older toolkits refuse it as out of range, and -1
-    // (achromatic) never reaches here because every caller wraps hues first.
-    if (!(hue >= 0.0f && hue < 1.0f))
-        hue = 0.0f;
-    return HsvToRgb::convert(hue, PaletteColor::normalizeS(saturation), PaletteColor::normalizeV(value), alpha);
-}
-}
-
-PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char blue)
-    : PaletteColor(QColor(red, green, blue))
-{
-}
-
-PaletteColor::PaletteColor(QColor color)
-    : color(color)
-    , remappedColor(color)
-    , hsv(color.toHsv())
-    , reading(hsvReadingOf(color))
-    , remapAlpha(alphaAsSet(color))
-    , invisible(color.alpha() == 0)
-{
-}
-
-PaletteColor::HsvReading PaletteColor::hsvReadingOf(const QColor& color)
-{
-    const QColor hsv = color.toHsv();
     return { hsv.hueF(), hsv.saturationF(), hsv.valueF() };
 }
 
-float PaletteColor::normalizeH(float hue)
+// The normalizers, here where the remap of every member can have them inline.
+inline float wrapHue(float hue)
 {
     // Infinity would make the turn-by-turn wrap below loop forever.
     if (!std::isfinite(hue))
@@ -61,14 +36,60 @@ float PaletteColor::normalizeH(float hue)
     return hue;
 }
 
+// NaN gives 1.
+inline float clampUnit(float component)
+{
+    return std::max(0.0f, std::min(1.0f, component));
+}
+
+QRgba64 rgbaFromHsv(float hue, float saturation, float value, quint16 alpha)
+{
+    // Hue 1 is a full turn, red again; older toolkits refuse it as out of range, and -1
+    // (achromatic) never reaches here because every caller wraps hues first.
+    if (!(hue >= 0.0f && hue < 1.0f))
+        hue = 0.0f;
+    return HsvToRgb::convert(hue, clampUnit(saturation), clampUnit(value), alpha);
+}
+}
+
+PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char blue)
+    : PaletteColor(QColor(red, green, blue))
+{
+}
+
+PaletteColor::PaletteColor(QColor color)
+    : PaletteColor(color, color.toHsv())
+{
+}
+
+PaletteColor::PaletteColor(const QColor& color, const QColor& hsv)
+    : reading(readingOfHsv(hsv))
+    , remapAlpha(alphaAsSet(color))
+    , invisible(color.alpha() == 0)
+    , remappedColor(color)
+    , color(color)
+    , hsv(hsv)
+{
+}
+
+PaletteColor::HsvReading PaletteColor::hsvReadingOf(const QColor& color)
+{
+    return readingOfHsv(color.toHsv());
+}
+
+float PaletteColor::normalizeH(float hue)
+{
+    return wrapHue(hue);
+}
+
 float PaletteColor::normalizeS(float saturation)
 {
-    return std::max(0.0f, std::min(1.0f, saturation));
+    return clampUnit(saturation);
 }
 
 float PaletteColor::normalizeV(float value)
 {
-    return std::max(0.0f, std::min(1.0f, value));
+    return clampUnit(value);
 }
 
 QColor PaletteColor::colorFromHsv(float hue, float saturation, float value)
@@ -105,10 +126,10 @@ void PaletteColor::SetRemapParams(const HsvReading& centroid, const PaletteGroup
     const float saturationOffset = static_cast<float>(double(params.saturationScale) * (s - sk));
     const float valueOffset = static_cast<float>(double(params.valueScale) * (v - vk));
 
-    const float hue = normalizeH(static_cast<float>(hk + double(params.hueShift) + double(hueOffset)));
-    const float saturation = normalizeS(
+    const float hue = wrapHue(static_cast<float>(hk + double(params.hueShift) + double(hueOffset)));
+    const float saturation = clampUnit(
         static_cast<float>(sk + double(params.saturationShift) + double(saturationOffset)));
-    const float value = normalizeV(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
+    const float value = clampUnit(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
 
     // A recipe changes hue, saturation and value only: the soft edge or shadow of a sprite
     // must stay as see-through as it was painted. The alpha is copied at full precision.

@@ -88,12 +88,16 @@ public:
     static std::array<float, 3> scalarDivide(const std::array<float, 3>& a, float d);
 
 private:
-    QColor color;
-    QColor remappedColor;
-    QColor hsv;
+    PaletteColor(const QColor& color, const QColor& hsv);
+
+    // What every recompute of a group reads and writes comes first, so that it shares the
+    // cache lines fetched ahead of the walk over the members.
     HsvReading reading;
     // The alpha every recipe but the transparent one gives the remapped color, as setAlphaF()
     // stores the original's alphaF(); and whether the original is invisible.
     quint16 remapAlpha;
     bool invisible;
+    QColor remappedColor;
+    QColor color;
+    QColor hsv;
 };

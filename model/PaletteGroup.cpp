@@ -17,12 +17,11 @@ class HueCircle
 public:
     static constexpr int steps = 36000;
 
-    HueCircle() : cosines(steps), sines(steps)
+    HueCircle() : points(steps)
     {
         for (int k = 0; k < steps; ++k) {
             const double hue = k / double(steps);
-            cosines[std::size_t(k)] = std::cos(twoPi * hue);
-            sines[std::size_t(k)] = std::sin(twoPi * hue);
+            points[std::size_t(k)] = { std::cos(twoPi * hue), std::sin(twoPi * hue) };
         }
     }
 
@@ -32,8 +31,9 @@ public:
         if (scaled >= 0.0 && scaled < steps) {
             const int k = int(scaled + 0.5);
             if (k < steps && k / double(steps) == hue) {
-                cosSum += cosines[std::size_t(k)];
-                sinSum += sines[std::size_t(k)];
+                const Point& point = points[std::size_t(k)];
+                cosSum += point.cosine;
+                sinSum += point.sine;
                 return;
             }
         }
@@ -42,8 +42,14 @@ public:
     }
 
 private:
-    std::vector<double> cosines;
-    std::vector<double> sines;
+    // A hue's cosine and sine side by side: the members' hues hit the table at random, and one
+    // cache line then serves both.
+    struct Point
+    {
+        double cosine;
+        double sine;
+    };
+    std::vector<Point> points;
 };
 }
 

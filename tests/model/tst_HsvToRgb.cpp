@@ -77,6 +77,22 @@ QColor referenceRemap(const QColor& color, const QColor& centroid, const Palette
     return result;
 }
 
+// Empty when a palette color of the original remaps as the plain calls do, else what differs.
+QByteArray remapMismatch(const QColor& original, const QColor& centroid, const PaletteGroupRemapParams& params,
+                         bool fromReadings)
+{
+    PaletteColor color(original);
+    if (fromReadings)
+        color.SetRemapParams(PaletteColor::hsvReadingOf(centroid), params);
+    else
+        color.SetRemapParams(centroid, params);
+    const QColor expected = referenceRemap(original, centroid, params);
+    if (identical(color.GetRemappedColor(), expected))
+        return QByteArray();
+    return mismatch(color.GetRemappedColor(), expected,
+                    QString("original %1, centroid %2").arg(describe(original), describe(centroid)));
+}
+
 // Just below 1, and the largest floats that the toolkit still rounds to a full 16-bit component
 // and to a full turn of hue.
 const float belowOne = std::nextafter(1.0f, 0.0f);
@@ -224,20 +240,27 @@ private slots:
         QVERIFY2(identical(got, expected), mismatch(got, expected, QString()).constData());
     }
 
+    // Random originals, centroids and recipes; the centroid handed over as a color, or as the
+    // readings a group takes of it once for all its members.
+    void remapAgainstPlainQColor_data()
+    {
+        QTest::addColumn<bool>("fromReadings");
+        QTest::newRow("centroid color") << false;
+        QTest::newRow("centroid readings") << true;
+    }
+
     void remapAgainstPlainQColor()
     {
+        QFETCH(bool, fromReadings);
         std::mt19937 rng(777);
-        for (int i = 0; i < 300000; ++i) {
+        for (int i = 0; i < 200000; ++i) {
             const QColor original = randomColor(rng);
-            PaletteColor color(original);
             const QColor centroid = rng() % 3 == 0
                 ? randomColor(rng)
                 : PaletteColor::colorFromHsv(unitComponent(rng), unitComponent(rng), unitComponent(rng));
-            const PaletteGroupRemapParams params = randomRecipe(rng);
-            color.SetRemapParams(centroid, params);
-            const QColor expected = referenceRemap(original, centroid, params);
-            if (!identical(color.GetRemappedColor(), expected))
-                QFAIL(mismatch(color.GetRemappedColor(), expected, QString("case %1, original %2").arg(i).arg(describe(original))).constData());
+            const QByteArray failure = remapMismatch(original, centroid, randomRecipe(rng), fromReadings);
+            if (!failure.isEmpty())
+                QFAIL(failure.constData());
         }
     }
 
@@ -249,27 +272,9 @@ private slots:
         const PaletteGroupRemapParams params { 0.1f, 0.05f, -0.05f, 1.2f, 0.9f, 1.1f, false };
         for (int alpha = 0; alpha <= 0xffff; ++alpha) {
             const QColor original = QColor::fromRgba64(0x1234, 0xabcd, 0x7777, quint16(alpha));
-            PaletteColor color(original);
-            color.SetRemapParams(centroid, params);
-            const QColor expected = referenceRemap(original, centroid, params);
-            if (!identical(color.GetRemappedColor(), expected))
-                QFAIL(mismatch(color.GetRemappedColor(), expected, QString("alpha %1").arg(alpha)).constData());
-        }
-    }
-
-    // A group reads its centroid once and hands the readings to every member.
-    void remapFromReadings()
-    {
-        std::mt19937 rng(31337);
-        for (int i = 0; i < 50000; ++i) {
-            const QColor original = randomColor(rng);
-            const QColor centroid = randomColor(rng);
-            const PaletteGroupRemapParams params = randomRecipe(rng);
-            PaletteColor color(original);
-            color.SetRemapParams(PaletteColor::hsvReadingOf(centroid), params);
-            const QColor expected = referenceRemap(original, centroid, params);
-            if (!identical(color.GetRemappedColor(), expected))
-                QFAIL(mismatch(color.GetRemappedColor(), expected, QString("case %1").arg(i)).constData());
+            const QByteArray failure = remapMismatch(original, centroid, params, true);
+            if (!failure.isEmpty())
+                QFAIL(failure.constData());
         }
     }
 
