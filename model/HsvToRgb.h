@@ -4,7 +4,7 @@
 
 // The toolkit's HSV to RGB conversion on plain numbers. Remapping a group turns every member
 // into an HSV color and that into RGB; through QColor that is half a dozen library calls per
-// member, which dominate a recompute of a large group. This does the same arithmetic inline and
+// member, which dominate a recompute of a large group. This does the same arithmetic itself and
 // gives the very components QColor::fromHsvF(hue, saturation, value).convertTo(QColor::Rgb)
 // holds: the inputs are first stored as QColor stores them (hue in hundredths of a degree,
 // saturation and value in 16 bits, each rounded the toolkit's way), then converted in double

@@ -23,8 +23,7 @@ public:
     QColor GetColor() const { return color; }
     /// The color that the last recipe produced.
     QColor GetRemappedColor() const { return remappedColor; }
-    /// The original color converted to HSV, as toHsv() gives it; converted once, since every
-    /// recompute of a group reads it for every member.
+    /// The original color converted to HSV, as toHsv() gives it.
     const QColor& GetHsvColor() const { return hsv; }
 
     /// A color's HSV readings, hueF(), saturationF() and valueF() of its toHsv() (hue -1 for an
