@@ -1,23 +1,26 @@
 #include "model/PaletteColor.h"
 
+#include "model/HsvToRgb.h"
+
 #include <algorithm>
 #include <cmath>
 
-PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char blue)
-    : color(red, green, blue)
-    , remappedColor(color)
-    , hsv(color.toHsv())
+namespace {
+// Asked of the toolkit itself, once per color, rather than worked out again per remap.
+quint16 alphaAsSet(const QColor& color)
 {
+    QColor probe(Qt::black);
+    probe.setAlphaF(color.alphaF());
+    return probe.rgba64().alpha();
 }
 
-PaletteColor::PaletteColor(QColor color)
-    : color(color)
-    , remappedColor(color)
-    , hsv(color.toHsv())
+PaletteColor::HsvReading readingOfHsv(const QColor& hsv)
 {
+    return { hsv.hueF(), hsv.saturationF(), hsv.valueF() };
 }
 
-float PaletteColor::normalizeH(float hue)
+// The normalizers, here where the remap of every member can have them inline.
+inline float wrapHue(float hue)
 {
     // Infinity would make the turn-by-turn wrap below loop forever.
     if (!std::isfinite(hue))
@@ -33,40 +36,84 @@ float PaletteColor::normalizeH(float hue)
     return hue;
 }
 
-float PaletteColor::normalizeS(float saturation)
+// NaN gives 1.
+inline float clampUnit(float component)
 {
-    return std::max(0.0f, std::min(1.0f, saturation));
+    return std::max(0.0f, std::min(1.0f, component));
 }
 
-float PaletteColor::normalizeV(float value)
-{
-    return std::max(0.0f, std::min(1.0f, value));
-}
-
-QColor PaletteColor::colorFromHsv(float hue, float saturation, float value)
+QRgba64 rgbaFromHsv(float hue, float saturation, float value, quint16 alpha)
 {
     // Hue 1 is a full turn, red again; older toolkits refuse it as out of range, and -1
     // (achromatic) never reaches here because every caller wraps hues first.
     if (!(hue >= 0.0f && hue < 1.0f))
         hue = 0.0f;
-    return QColor::fromHsvF(hue, normalizeS(saturation), normalizeV(value), 1.0)
-        .convertTo(QColor::Rgb);
+    return HsvToRgb::convert(hue, clampUnit(saturation), clampUnit(value), alpha);
+}
+}
+
+PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char blue)
+    : PaletteColor(QColor(red, green, blue))
+{
+}
+
+PaletteColor::PaletteColor(QColor color)
+    : PaletteColor(color, color.toHsv())
+{
+}
+
+PaletteColor::PaletteColor(const QColor& color, const QColor& hsv)
+    : reading(readingOfHsv(hsv))
+    , remapAlpha(alphaAsSet(color))
+    , invisible(color.alpha() == 0)
+    , remappedColor(color)
+    , color(color)
+    , hsv(hsv)
+{
+}
+
+PaletteColor::HsvReading PaletteColor::hsvReadingOf(const QColor& color)
+{
+    return readingOfHsv(color.toHsv());
+}
+
+float PaletteColor::normalizeH(float hue)
+{
+    return wrapHue(hue);
+}
+
+float PaletteColor::normalizeS(float saturation)
+{
+    return clampUnit(saturation);
+}
+
+float PaletteColor::normalizeV(float value)
+{
+    return clampUnit(value);
+}
+
+QColor PaletteColor::colorFromHsv(float hue, float saturation, float value)
+{
+    return QColor(rgbaFromHsv(hue, saturation, value, 0xffff));
 }
 
 void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRemapParams& params)
 {
+    SetRemapParams(hsvReadingOf(centroid), params);
+}
+
+void PaletteColor::SetRemapParams(const HsvReading& centroid, const PaletteGroupRemapParams& params)
+{
     // An invisible color stays invisible, and as transparent black: with the red, green and
     // blue of a recipe it could come out as transparent white, which separates the groups of a
     // palette image.
-    if (params.transparent || color.alpha() == 0) {
+    if (params.transparent || invisible) {
         remappedColor = QColor(0, 0, 0, 0);
         return;
     }
 
-    const QColor& own = hsv;
-    const QColor key = centroid.toHsv();
-    const double h = own.hueF(), s = own.saturationF(), v = own.valueF();
-    const double hk = key.hueF(), sk = key.saturationF(), vk = key.valueF();
+    const double h = reading.hue, s = reading.saturation, v = reading.value;
+    const double hk = centroid.hue, sk = centroid.saturation, vk = centroid.value;
 
     // The short way round the hue circle, so that members either side of red stay together.
     float hueOffset = static_cast<float>(h - hk);
@@ -79,13 +126,12 @@ void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRema
     const float saturationOffset = static_cast<float>(double(params.saturationScale) * (s - sk));
     const float valueOffset = static_cast<float>(double(params.valueScale) * (v - vk));
 
-    const float hue = normalizeH(static_cast<float>(hk + double(params.hueShift) + double(hueOffset)));
-    const float saturation = normalizeS(
+    const float hue = wrapHue(static_cast<float>(hk + double(params.hueShift) + double(hueOffset)));
+    const float saturation = clampUnit(
         static_cast<float>(sk + double(params.saturationShift) + double(saturationOffset)));
-    const float value = normalizeV(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
+    const float value = clampUnit(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
 
     // A recipe changes hue, saturation and value only: the soft edge or shadow of a sprite
     // must stay as see-through as it was painted. The alpha is copied at full precision.
-    remappedColor = colorFromHsv(hue, saturation, value);
-    remappedColor.setAlphaF(color.alphaF());
+    remappedColor = QColor(rgbaFromHsv(hue, saturation, value, remapAlpha));
 }

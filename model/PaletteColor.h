@@ -23,15 +23,29 @@ public:
     QColor GetColor() const { return color; }
     /// The color that the last recipe produced.
     QColor GetRemappedColor() const { return remappedColor; }
-    /// The original color converted to HSV, as toHsv() gives it; converted once, since every
-    /// recompute of a group reads it for every member.
+    /// The original color converted to HSV, as toHsv() gives it.
     const QColor& GetHsvColor() const { return hsv; }
+
+    /// A color's HSV readings, hueF(), saturationF() and valueF() of its toHsv() (hue -1 for an
+    /// achromatic color): the numbers the recolor arithmetic starts from.
+    struct HsvReading
+    {
+        double hue;
+        double saturation;
+        double value;
+    };
+    /// The readings of the given color.
+    static HsvReading hsvReadingOf(const QColor& color);
+    /// The original color's readings, taken once.
+    const HsvReading& GetHsvReading() const { return reading; }
 
     /// Recomputes the remapped color from the original color, the group's original centroid
     /// and the group's recipe. The result keeps the original color's alpha unless the recipe is
     /// transparent or the original color fully transparent, in which cases it is transparent
     /// black.
     void SetRemapParams(const QColor& centroid, const PaletteGroupRemapParams& params);
+    /// The same, from the centroid's readings: a group reads its centroid once for all members.
+    void SetRemapParams(const HsvReading& centroid, const PaletteGroupRemapParams& params);
 
     /// Wraps a hue into [0, 1] by whole turns. An input of exactly 1 stays 1; callers that make
     /// colors go through colorFromHsv, which reads hue 1 as hue 0. A value that is not finite
@@ -73,7 +87,16 @@ public:
     static std::array<float, 3> scalarDivide(const std::array<float, 3>& a, float d);
 
 private:
-    QColor color;
+    PaletteColor(const QColor& color, const QColor& hsv);
+
+    // What every recompute of a group reads and writes comes first, so that it shares the
+    // cache lines fetched ahead of the walk over the members.
+    HsvReading reading;
+    // The alpha every recipe but the transparent one gives the remapped color, as setAlphaF()
+    // stores the original's alphaF(); and whether the original is invisible.
+    quint16 remapAlpha;
+    bool invisible;
     QColor remappedColor;
+    QColor color;
     QColor hsv;
 };

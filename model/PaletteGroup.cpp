@@ -17,12 +17,11 @@ class HueCircle
 public:
     static constexpr int steps = 36000;
 
-    HueCircle() : cosines(steps), sines(steps)
+    HueCircle() : points(steps)
     {
         for (int k = 0; k < steps; ++k) {
             const double hue = k / double(steps);
-            cosines[std::size_t(k)] = std::cos(twoPi * hue);
-            sines[std::size_t(k)] = std::sin(twoPi * hue);
+            points[std::size_t(k)] = { std::cos(twoPi * hue), std::sin(twoPi * hue) };
         }
     }
 
@@ -32,8 +31,9 @@ public:
         if (scaled >= 0.0 && scaled < steps) {
             const int k = int(scaled + 0.5);
             if (k < steps && k / double(steps) == hue) {
-                cosSum += cosines[std::size_t(k)];
-                sinSum += sines[std::size_t(k)];
+                const Point& point = points[std::size_t(k)];
+                cosSum += point.cosine;
+                sinSum += point.sine;
                 return;
             }
         }
@@ -42,8 +42,14 @@ public:
     }
 
 private:
-    std::vector<double> cosines;
-    std::vector<double> sines;
+    // A hue's cosine and sine side by side: the members' hues hit the table at random, and one
+    // cache line then serves both.
+    struct Point
+    {
+        double cosine;
+        double sine;
+    };
+    std::vector<Point> points;
 };
 }
 
@@ -115,9 +121,8 @@ void PaletteGroup::UpdateRemaps()
 
 void PaletteGroup::updateRemaps()
 {
-    // Converted once here rather than once per member: a color already in HSV converts to
-    // itself, so every member reads the very same centroid components.
-    const QColor centroid = originalCentroid.toHsv();
+    // Read once here rather than once per member: every member starts from the same numbers.
+    const PaletteColor::HsvReading centroid = PaletteColor::hsvReadingOf(originalCentroid);
     forEachFetchedAhead(colors, [&](std::size_t, PaletteColor& color) { color.SetRemapParams(centroid, remapParams); });
 }
 
@@ -131,10 +136,10 @@ void PaletteGroup::calculateCentroids()
         static const HueCircle circle;
         double cosSum = 0.0, sinSum = 0.0, saturationSum = 0.0, valueSum = 0.0;
         forEachFetchedAhead(colors, [&](std::size_t, const PaletteColor& color) {
-            const QColor& hsv = color.GetHsvColor();
-            circle.add(hsv.hueF(), cosSum, sinSum);
-            saturationSum += hsv.saturationF();
-            valueSum += hsv.valueF();
+            const PaletteColor::HsvReading& hsv = color.GetHsvReading();
+            circle.add(hsv.hue, cosSum, sinSum);
+            saturationSum += hsv.saturation;
+            valueSum += hsv.value;
         });
         const double count = double(colors.size());
         const float hue = PaletteColor::normalizeH(static_cast<float>(std::atan2(sinSum, cosSum) / twoPi));
@@ -143,11 +148,11 @@ void PaletteGroup::calculateCentroids()
         originalCentroid = PaletteColor::colorFromHsv(hue, saturation, value);
     }
 
-    const QColor centroid = originalCentroid.toHsv();
+    const PaletteColor::HsvReading centroid = PaletteColor::hsvReadingOf(originalCentroid);
     remapCentroid = PaletteColor::colorFromHsv(
-        PaletteColor::normalizeH(static_cast<float>(centroid.hueF() + double(remapParams.hueShift))),
-        PaletteColor::normalizeS(static_cast<float>(centroid.saturationF() + double(remapParams.saturationShift))),
-        PaletteColor::normalizeV(static_cast<float>(centroid.valueF() + double(remapParams.valueShift))));
+        PaletteColor::normalizeH(static_cast<float>(centroid.hue + double(remapParams.hueShift))),
+        PaletteColor::normalizeS(static_cast<float>(centroid.saturation + double(remapParams.saturationShift))),
+        PaletteColor::normalizeV(static_cast<float>(centroid.value + double(remapParams.valueShift))));
 }
 
 bool PaletteGroup::detachColor(const std::shared_ptr<PaletteColor>& color)
