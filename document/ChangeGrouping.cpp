@@ -20,7 +20,7 @@ void ChangeGrouping::redo()
     } else {
         edit(document->palette());
         // A record taken as far as the edit could change the groups now keeps only what it did.
-        before.settleMove();
+        before.settleMove(document->palette());
         edited = true;
     }
     emit document->groupsChanged();

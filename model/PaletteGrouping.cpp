@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 PaletteGrouping::GroupState PaletteGrouping::wholeState(std::shared_ptr<PaletteGroup> group)
 {
@@ -103,7 +104,7 @@ PaletteGrouping PaletteGrouping::ofMoving(const Palette& palette, const std::vec
             state.joining = membersWithValues(*state.group, values, valueSet);
         if (state.group.get() == target || !state.joining.empty()) {
             state.record = Record::Moved;
-            state.countBefore = state.group->colors.size();
+            state.count = state.group->colors.size();
             state.recipe = state.group->GetRemapParams();
             mayLeave += state.joining.size();
         }
@@ -116,30 +117,44 @@ PaletteGrouping PaletteGrouping::ofMoving(const Palette& palette, const std::vec
     return grouping;
 }
 
-void PaletteGrouping::settleMove()
+void PaletteGrouping::settleMove(const Palette& palette)
 {
     if (settled)
         return;
+    std::unordered_set<const PaletteGroup*> inPalette;
+    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
+        inPalette.insert(palette.GetPaletteGroup(g).get());
+
     // Worked out for every group before any is changed, so that a throw changes nothing.
     std::vector<std::vector<PaletteGroup::MemberAt>> left(groups.size());
     std::vector<std::vector<PaletteGroup::MemberAt>> added(groups.size());
+    std::vector<std::vector<std::shared_ptr<PaletteColor>>> whole(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const GroupState& state = groups[g];
         if (state.record != Record::Moved)
             continue;
+        // A group the move dropped leaves the palette with the members it had left; a redo
+        // does not bring it back to them, so its undo needs the whole list from before.
+        const bool dropped = inPalette.count(state.group.get()) == 0;
         // A move only takes members out, keeping the order of the others, and only appends to
         // its target: walking the list from before beside the list now tells which ones left.
         const auto& now = state.group->colors;
         std::size_t at = 0;
         auto mayHaveLeft = state.joining.begin();
-        for (std::size_t position = 0; position < state.countBefore; ++position) {
+        for (std::size_t position = 0; position < state.count; ++position) {
             if (mayHaveLeft != state.joining.end() && mayHaveLeft->position == position) {
                 if (at < now.size() && now[at] == mayHaveLeft->color)
                     ++at;
                 else
                     left[g].push_back(*mayHaveLeft);
+                if (dropped)
+                    whole[g].push_back(mayHaveLeft->color);
                 ++mayHaveLeft;
-            } else if (at++ >= now.size()) {
+            } else if (at < now.size()) {
+                if (dropped)
+                    whole[g].push_back(now[at]);
+                ++at;
+            } else {
                 throw std::runtime_error("A group lost colors that the move did not take.");
             }
         }
@@ -147,8 +162,18 @@ void PaletteGrouping::settleMove()
             added[g].push_back({quint32(at), now[at]->GetColor().rgba(), now[at]});
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        groups[g].joining = std::move(left[g]);
-        groups[g].leaving = std::move(added[g]);
+        GroupState& state = groups[g];
+        if (state.record != Record::Moved)
+            continue;
+        if (!whole[g].empty()) {
+            state.record = Record::Whole;
+            state.members = std::move(whole[g]);
+            state.joining.clear();
+        } else {
+            state.joining = std::move(left[g]);
+            state.leaving = std::move(added[g]);
+            state.count = state.group->colors.size();
+        }
     }
     settled = true;
 }
@@ -176,8 +201,10 @@ PaletteGrouping PaletteGrouping::ofChangedSince(const Palette& palette, const Pa
         if (before == Record::Moved) {
             // The palette holds what the move made: the members it took out are the ones to
             // take out again, and the ones it added come back.
-            state.leaving = found->second->joining;
-            state.joining = found->second->leaving;
+            const GroupState& undo = *found->second;
+            state.leaving = undo.joining;
+            state.joining = undo.leaving;
+            state.count = undo.count - undo.leaving.size() + undo.joining.size();
             state.recipe = group->GetRemapParams();
         }
         state.group = std::move(group);
@@ -191,7 +218,8 @@ void PaletteGrouping::restoreInto(Palette& palette) const
     if (!settled)
         throw std::runtime_error("A move's record was used before the move was made.");
     for (const GroupState& state : groups)
-        if (state.record == Record::Moved && !state.group->canReplaceMembers(state.leaving, state.joining))
+        if (state.record == Record::Moved
+            && (state.group->colors.size() != state.count || !state.group->canReplaceMembers(state.leaving, state.joining)))
             throw std::runtime_error("The groups are no longer as the recorded change left them.");
 
     std::vector<std::shared_ptr<PaletteGroup>> restored;

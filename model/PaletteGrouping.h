@@ -31,11 +31,12 @@ public:
     /// the groups that `earlier` recorded and the groups it did not know.
     static PaletteGrouping ofChangedSince(const Palette& palette, const PaletteGrouping& earlier);
 
-    /// To be called on a record of ofMoving once that very move has been made, before anything
-    /// else changes the groups: of each group it keeps only the members that left or joined.
-    /// Does nothing to other records. Throws std::runtime_error, changing nothing, when a group
-    /// cannot have come from the recorded one by that move.
-    void settleMove();
+    /// To be called on a record of ofMoving once that very move has been made on the palette,
+    /// before anything else changes the groups: of each group it keeps only the members that
+    /// left or joined (of a group the move dropped, the whole list). Does nothing to other
+    /// records. Throws std::runtime_error, changing nothing, when a group cannot have come from
+    /// the recorded one by that move.
+    void settleMove(const Palette& palette);
 
     /// Gives the palette this grouping again. The palette must still hold every member color.
     /// Throws std::runtime_error, changing nothing, when a group recorded by what a move changed
@@ -64,11 +65,12 @@ private:
         Record record = Record::Nothing;
         std::vector<std::shared_ptr<PaletteColor>> members;
         // The members that leave the group as it is when it is put back, and those that join it
-        // (at their positions in the recorded list). Until settleMove, `joining` holds every
-        // member the move may take, and `countBefore` the member count before the move.
+        // (at their positions in the recorded list); the group's member count then. Until
+        // settleMove, `joining` holds every member the move may take, and `count` is the member
+        // count before the move.
         std::vector<PaletteGroup::MemberAt> leaving;
         std::vector<PaletteGroup::MemberAt> joining;
-        std::size_t countBefore = 0;
+        std::size_t count = 0;
         PaletteGroupRemapParams recipe;
     };
     // Records the groups for which recorded(g) is true (g being the group's position) in full.
