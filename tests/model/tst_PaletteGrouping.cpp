@@ -6,7 +6,9 @@
 #include <QtTest>
 
 #include <cstring>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -89,9 +91,30 @@ QByteArray recipeBits(const PaletteGroupRemapParams& p)
     return PaletteState::recipeBits(p);
 }
 
+// Whether each of the palette's colors is listed by two groups or more. Such a color's remapped
+// color is whatever the holder recomputed last gave it, and an undo recomputes only the groups
+// it records: one that records the whole grouping recomputes them all.
+std::vector<bool> listedTwice(const Palette& palette)
+{
+    const ColorList colors = palette.GetAllColors();
+    std::vector<bool> twice(colors.size(), false);
+    std::map<const PaletteColor*, int> holders;
+    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
+        ColorList members = palette.GetPaletteGroup(g)->GetAllColors();
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        for (const auto& member : members)
+            ++holders[member.get()];
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        twice[i] = holders[colors[i].get()] > 1;
+    return twice;
+}
+
 // Everything a grouping decides, by value, so that two palettes of different color objects
 // compare: members in order, membership of every palette value, recipes, both centroids and
-// every color's remapped color. Empty when they agree, else the first difference.
+// the remapped color of every color that one group lists. Empty when they agree, else the
+// first difference.
 QString difference(const Palette& palette, const Palette& reference)
 {
     if (palette.GetPaletteGroupCount() != reference.GetPaletteGroupCount())
@@ -119,8 +142,9 @@ QString difference(const Palette& palette, const Palette& reference)
             || group.GetRemapColorCentroid().rgba() != expected.GetRemapColorCentroid().rgba())
             return QStringLiteral("group %1 centroids").arg(g);
     }
+    const std::vector<bool> twice = listedTwice(palette);
     for (std::size_t i = 0; i < colors.size(); ++i)
-        if (colors[i]->GetRemappedColor().rgba() != referenceColors[i]->GetRemappedColor().rgba())
+        if (!twice[i] && colors[i]->GetRemappedColor().rgba() != referenceColors[i]->GetRemappedColor().rgba())
             return QStringLiteral("remapped color %1").arg(i);
     return {};
 }
@@ -172,6 +196,8 @@ class TestPaletteGrouping : public QObject
 
 private slots:
     void generatedMovesUndoAndRedoAsFullRecordsDo();
+    void recipesComeBackWithTheMembers_data();
+    void recipesComeBackWithTheMembers();
     void recordHoldsTheMovedColorsOnly_data();
     void recordHoldsTheMovedColorsOnly();
     void fallsBackToWholeGroupings_data();
@@ -182,10 +208,12 @@ private slots:
 // Random palettes and random histories of Create Group, Append to Group and recipe changes,
 // with undos and redos in between; lists hold empty handles, colors already in the target and
 // whole groups, and in some rounds repeated colors. After every step the palette with the
-// lighter records must agree with one whose every record is the whole grouping, and hold the
-// very same objects as it did at that point of its history. A group that lists a color twice
-// leaves that color's remapped color to whichever of its groups was recomputed last, so the
-// remapped colors are compared with the history only in rounds without one.
+// lighter records must agree with one whose every record is the whole grouping (but for the
+// remapped colors of colors that two groups list, which repeated colors bring about), and hold
+// the very same objects as it did at that point of its history. Without repeated colors, it
+// must also be just as it was then, recipes, key colors and remapped colors included; with
+// them, even whole records need not give that back: rebuilding a group forgets which of its
+// members were stale.
 void TestPaletteGrouping::generatedMovesUndoAndRedoAsFullRecordsDo()
 {
     std::mt19937 rng(23);
@@ -198,12 +226,14 @@ void TestPaletteGrouping::generatedMovesUndoAndRedoAsFullRecordsDo()
         const unsigned colorCount = unsigned(lightColors.size());
         const bool repeatedInLists = round % 4 == 1;
         const bool repeatingGroup = round % 8 == 7;
+        // A group listing a color twice, beside one of the other colors: no partial record can
+        // undo a move while it is there.
         if (repeatingGroup) {
-            twins.light.ReplaceGroups({std::make_shared<PaletteGroup>(ColorList {lightColors[0], lightColors[1], lightColors[0]}),
-                                       twins.light.GetPaletteGroup(0)});
-            twins.reference.ReplaceGroups(
-                {std::make_shared<PaletteGroup>(ColorList {referenceColors[0], referenceColors[1], referenceColors[0]}),
-                 twins.reference.GetPaletteGroup(0)});
+            for (Palette* palette : {&twins.light, &twins.reference}) {
+                const ColorList colors = palette->GetAllColors();
+                palette->ReplaceGroups({std::make_shared<PaletteGroup>(ColorList {colors[0], colors[1], colors[0]}),
+                                        std::make_shared<PaletteGroup>(ColorList(colors.begin() + 2, colors.end()))});
+            }
         }
         std::vector<PaletteState> states {PaletteState::of(twins.light)};
         // The first way the palette differs from the reference or from its history, if any.
@@ -292,6 +322,53 @@ void TestPaletteGrouping::generatedMovesUndoAndRedoAsFullRecordsDo()
             QVERIFY2(trouble().isEmpty(), qPrintable(where + trouble()));
         }
     }
+}
+
+void TestPaletteGrouping::recipesComeBackWithTheMembers_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::newRow("create group") << false;
+    QTest::newRow("append to group") << true;
+}
+
+// The groups a move changed get back the recipes they had when it was recorded, even when
+// something outside the history changed them since: undo the one from before the move, redo
+// the one from its first undo.
+void TestPaletteGrouping::recipesComeBackWithTheMembers()
+{
+    QFETCH(bool, append);
+    std::mt19937 rng(12);
+    Twins twins(randomColors(rng, 30));
+    History lightHistory(twins.light, true);
+    History referenceHistory(twins.reference, false);
+    std::vector<int> firstGroup(10);
+    std::iota(firstGroup.begin(), firstGroup.end(), 0);
+    const auto listOf = [](const Palette& palette, const std::vector<int>& positions) {
+        ColorList list;
+        for (int i : positions)
+            list.push_back(palette.GetAllColors()[std::size_t(i)]);
+        return list;
+    };
+    for (Palette* palette : {&twins.light, &twins.reference})
+        palette->CreateGroup(listOf(*palette, firstGroup));
+
+    const auto editBoth = [&] {
+        const PaletteGroupRemapParams recipe = randomRecipe(rng);
+        for (Palette* palette : {&twins.light, &twins.reference})
+            for (int g = 0; g < palette->GetPaletteGroupCount(); ++g)
+                palette->GetPaletteGroup(g)->SetRemapParams(recipe);
+    };
+    editBoth();
+    lightHistory.move(listOf(twins.light, {3, 12, 20}), append ? twins.light.GetPaletteGroup(1) : nullptr);
+    referenceHistory.move(listOf(twins.reference, {3, 12, 20}), append ? twins.reference.GetPaletteGroup(1) : nullptr);
+    editBoth();
+    lightHistory.undo();
+    referenceHistory.undo();
+    QVERIFY2(difference(twins.light, twins.reference).isEmpty(), qPrintable(difference(twins.light, twins.reference)));
+    editBoth();
+    lightHistory.redo();
+    referenceHistory.redo();
+    QVERIFY2(difference(twins.light, twins.reference).isEmpty(), qPrintable(difference(twins.light, twins.reference)));
 }
 
 void TestPaletteGrouping::recordHoldsTheMovedColorsOnly_data()
