@@ -230,17 +230,27 @@ bool PaletteGroup::attachColor(const std::shared_ptr<PaletteColor>& color)
 bool PaletteGroup::canReplaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining) const
 {
     const auto rising = [](const MemberAt& a, const MemberAt& b) { return a.position >= b.position; };
-    if (std::adjacent_find(leaving.begin(), leaving.end(), rising) != leaving.end()
+    if (mayRepeat || leaving.size() > colors.size()
+        || std::adjacent_find(leaving.begin(), leaving.end(), rising) != leaving.end()
         || std::adjacent_find(joining.begin(), joining.end(), rising) != joining.end())
         return false;
-    if (mayRepeat || leaving.size() > colors.size())
-        return false;
     const std::size_t count = colors.size() - leaving.size() + joining.size();
-    return std::all_of(leaving.begin(), leaving.end(),
-               [this](const MemberAt& entry) {
-                   return entry.position < colors.size() && colors[entry.position] == entry.color;
-               })
-        && (joining.empty() || joining.back().position < count);
+    if (!joining.empty() && joining.back().position >= count)
+        return false;
+    const bool membersInPlace = std::all_of(leaving.begin(), leaving.end(), [this](const MemberAt& entry) {
+        return entry.position < colors.size() && colors[entry.position] == entry.color;
+    });
+    if (!membersInPlace)
+        return false;
+    // A joining value that a staying member has already would be listed twice.
+    std::vector<QRgb> leavingValues;
+    for (const MemberAt& entry : leaving)
+        leavingValues.push_back(entry.value);
+    std::sort(leavingValues.begin(), leavingValues.end());
+    return std::none_of(joining.begin(), joining.end(), [&](const MemberAt& entry) {
+        return colorIndex.contains(entry.value)
+            && !std::binary_search(leavingValues.begin(), leavingValues.end(), entry.value);
+    });
 }
 
 void PaletteGroup::replaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining,

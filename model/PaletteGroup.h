@@ -74,12 +74,12 @@ private:
     };
     // Whether replaceMembers can take these entries: both lists in rising positions, each
     // leaving entry naming the very member at its position, each joining one inside the list
-    // that results.
+    // that results and of a value that no staying member has.
     bool canReplaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining) const;
     // Puts back a recorded membership: the `leaving` entries (positions in the list as it is)
-    // leave, the `joining` ones (positions in the list as it becomes) take
-    // their places, the others keep their order; then the recipe and one recompute. Only for
-    // groups that list no value twice.
+    // leave, the `joining` ones (positions in the list as it becomes) take their places, the
+    // others keep their order; then the recipe and one recompute. Only for groups that list no
+    // value twice.
     void replaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining,
                         const PaletteGroupRemapParams& recipe);
 

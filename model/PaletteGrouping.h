@@ -25,6 +25,8 @@ public:
     /// of the colors' values, with the members each may lose. Once the move is made,
     /// settleMove() keeps only what it changed. Putting it back leaves the other groups as they
     /// are then, which is as they are now whenever every later change has been put back first.
+    /// The whole grouping is recorded instead when a group lists a value twice, or when the
+    /// move may take most of the grouped colors.
     static PaletteGrouping ofMoving(const Palette& palette, const std::vector<std::shared_ptr<PaletteColor>>& colors,
                                     const PaletteGroup* target);
     /// The grouping of the palette now, as far as a change since `earlier` can have changed it:

@@ -188,6 +188,25 @@ struct Twins
     }
 };
 
+// Random colors in two groups: the first `split` colors come last, in a group of their own.
+Palette twoGroups(std::mt19937& rng, int colorCount, int split)
+{
+    Palette palette;
+    palette.AddImageColors(randomColors(rng, colorCount));
+    palette.Reset();
+    const ColorList colors = palette.GetAllColors();
+    palette.CreateGroup(ColorList(colors.begin(), colors.begin() + split));
+    return palette;
+}
+
+// Rows for a case run once for each kind of move.
+void moveRows()
+{
+    QTest::addColumn<bool>("append");
+    QTest::newRow("create group") << false;
+    QTest::newRow("append to group") << true;
+}
+
 } // namespace
 
 class TestPaletteGrouping : public QObject
@@ -326,9 +345,7 @@ void TestPaletteGrouping::generatedMovesUndoAndRedoAsFullRecordsDo()
 
 void TestPaletteGrouping::recipesComeBackWithTheMembers_data()
 {
-    QTest::addColumn<bool>("append");
-    QTest::newRow("create group") << false;
-    QTest::newRow("append to group") << true;
+    moveRows();
 }
 
 // The groups a move changed get back the recipes they had when it was recorded, even when
@@ -373,9 +390,7 @@ void TestPaletteGrouping::recipesComeBackWithTheMembers()
 
 void TestPaletteGrouping::recordHoldsTheMovedColorsOnly_data()
 {
-    QTest::addColumn<bool>("append");
-    QTest::newRow("create group") << false;
-    QTest::newRow("append to group") << true;
+    moveRows();
 }
 
 // 1,000 colors out of 16 groups of a 20,000-color palette: the record of the move holds those
@@ -427,11 +442,8 @@ void TestPaletteGrouping::fallsBackToWholeGroupings()
     QFETCH(int, first);
     QFETCH(int, moved);
     std::mt19937 rng(3);
-    Palette palette;
-    palette.AddImageColors(randomColors(rng, 40));
-    palette.Reset();
+    Palette palette = twoGroups(rng, 40, 20);
     const ColorList colors = palette.GetAllColors();
-    palette.CreateGroup(ColorList(colors.begin(), colors.begin() + 20));
     if (repeat)
         palette.ReplaceGroups({palette.GetPaletteGroup(0),
                                std::make_shared<PaletteGroup>(ColorList {colors[0], colors[1], colors[2], colors[0]})});
@@ -453,11 +465,8 @@ void TestPaletteGrouping::fallsBackToWholeGroupings()
 void TestPaletteGrouping::restoringOutOfOrderThrowsAndChangesNothing()
 {
     std::mt19937 rng(8);
-    Palette palette;
-    palette.AddImageColors(randomColors(rng, 30));
-    palette.Reset();
+    Palette palette = twoGroups(rng, 30, 10);
     const ColorList colors = palette.GetAllColors();
-    palette.CreateGroup(ColorList(colors.begin(), colors.begin() + 10));
     const PaletteState start = PaletteState::of(palette);
 
     PaletteGrouping first = PaletteGrouping::ofMoving(palette, {colors[2], colors[15]}, nullptr);
