@@ -8,6 +8,7 @@
 
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
+#include "model/PaletteGrouping.h"
 
 #include <benchmark/benchmark.h>
 
@@ -207,5 +208,52 @@ BENCHMARK(DocumentUndoRedoCreateGroup)->Arg(1000)->Arg(10)->Unit(benchmark::kMil
 BENCHMARK(UpdateRemaps)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateGroup)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppendGroup)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The undo records of Create Group from Selection on the sheet: what the move can change, taken
+// before it, beside the whole grouping that a full record copies. The label shows the entries
+// each holds once the move is made.
+namespace {
+
+void RecordWholeGrouping(benchmark::State& state)
+{
+    const Palette palette = sheetGrouping().palette();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PaletteGrouping::of(palette));
+    state.SetLabel(std::to_string(PaletteGrouping::of(palette).memberEntryCount()) + " entries");
+}
+
+void RecordGroupingForMove(benchmark::State& state)
+{
+    Palette palette = sheetGrouping().palette();
+    const auto selection = spreadSelection(palette, std::size_t(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PaletteGrouping::ofMoving(palette, selection, nullptr));
+    PaletteGrouping record = PaletteGrouping::ofMoving(palette, selection, nullptr);
+    palette.CreateGroup(selection);
+    record.settleMove(palette);
+    state.SetLabel(std::to_string(record.memberEntryCount()) + " entries");
+}
+
+// Append to Group of colors spread over the sheet as the document does it, each step undone
+// unmeasured.
+void DocumentAppendToGroup(benchmark::State& state)
+{
+    RecolorDocument document;
+    document.replaceSet(ImageSet {}, sheetGrouping().palette());
+    const auto selection = spreadSelection(document.palette(), std::size_t(state.range(0)));
+    const auto target = document.palette().GetPaletteGroup(0);
+    for (auto _ : state) {
+        document.appendToGroup(selection, target);
+        state.PauseTiming();
+        document.undoStack()->undo();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(RecordWholeGrouping)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordGroupingForMove)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DocumentAppendToGroup)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -19,6 +19,8 @@ void ChangeGrouping::redo()
         after.restoreInto(document->palette());
     } else {
         edit(document->palette());
+        // A record taken as far as the edit could change the groups now keeps only what it did.
+        before.settleMove(document->palette());
         edited = true;
     }
     emit document->groupsChanged();

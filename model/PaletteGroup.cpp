@@ -54,7 +54,12 @@ private:
 }
 
 PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members)
-    : colors(std::move(members))
+    : PaletteGroup(std::move(members), PaletteGroupRemapParams {})
+{
+}
+
+PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members, PaletteGroupRemapParams recipe)
+    : colors(std::move(members)), remapParams(recipe)
 {
     colors.erase(std::remove(colors.begin(), colors.end(), nullptr), colors.end());
     colorIndex = RgbLookup(colors.size());
@@ -225,4 +230,64 @@ bool PaletteGroup::attachColor(const std::shared_ptr<PaletteColor>& color)
         return false;
     colors.push_back(color);
     return true;
+}
+
+bool PaletteGroup::canReplaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining) const
+{
+    const auto rising = [](const MemberAt& a, const MemberAt& b) { return a.position >= b.position; };
+    if (mayRepeat || leaving.size() > colors.size()
+        || std::adjacent_find(leaving.begin(), leaving.end(), rising) != leaving.end()
+        || std::adjacent_find(joining.begin(), joining.end(), rising) != joining.end())
+        return false;
+    const std::size_t count = colors.size() - leaving.size() + joining.size();
+    if (!joining.empty() && joining.back().position >= count)
+        return false;
+    const bool membersInPlace = std::all_of(leaving.begin(), leaving.end(), [this](const MemberAt& entry) {
+        return entry.position < colors.size() && colors[entry.position] == entry.color;
+    });
+    if (!membersInPlace)
+        return false;
+    // A joining value that a staying member has already would be listed twice.
+    std::vector<QRgb> leavingValues;
+    for (const MemberAt& entry : leaving)
+        leavingValues.push_back(entry.value);
+    std::sort(leavingValues.begin(), leavingValues.end());
+    return std::none_of(joining.begin(), joining.end(), [&](const MemberAt& entry) {
+        return colorIndex.contains(entry.value)
+            && !std::binary_search(leavingValues.begin(), leavingValues.end(), entry.value);
+    });
+}
+
+void PaletteGroup::replaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining,
+                                  const PaletteGroupRemapParams& recipe)
+{
+    // Members that stay are moved, not copied: a copy would touch each one's control block,
+    // which lies far away in memory, and a group can have tens of thousands of members.
+    const std::size_t count = colors.size() - leaving.size() + joining.size();
+    std::vector<std::shared_ptr<PaletteColor>> next;
+    next.reserve(count);
+    std::vector<quint32> movedTo(colors.size());
+    auto leaves = leaving.begin();
+    auto joins = joining.begin();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (leaves != leaving.end() && leaves->position == i) {
+            ++leaves;
+            continue;
+        }
+        while (joins != joining.end() && joins->position == next.size())
+            next.push_back((joins++)->color);
+        movedTo[i] = quint32(next.size());
+        next.push_back(std::move(colors[i]));
+    }
+    while (joins != joining.end())
+        next.push_back((joins++)->color);
+
+    for (const MemberAt& entry : leaving)
+        colorIndex.erase(entry.value);
+    colorIndex.updatePayloads([&movedTo](quint32 position) { return movedTo[position]; });
+    for (const MemberAt& entry : joining)
+        *colorIndex.insert(entry.value, entry.position).first = entry.position;
+    colors = std::move(next);
+    remapParams = recipe;
+    UpdateRemaps();
 }

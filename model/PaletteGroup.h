@@ -22,6 +22,8 @@ public:
     /// A group of the given colors, in the given order (empty handles are skipped), with the
     /// reset recipe; centroids and remapped colors are computed.
     explicit PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> colors);
+    /// The same with the given recipe: centroids and remapped colors are computed once, with it.
+    PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> colors, PaletteGroupRemapParams recipe);
 
     /// Appends the color unless a member already has its value; then recomputes.
     void AddColor(std::shared_ptr<PaletteColor> color);
@@ -61,6 +63,25 @@ private:
     friend class PaletteGrouping;
 
     void calculateCentroids();
+
+    // A member entry at a position of the member list, with its value (read when the entry was
+    // made, so that putting entries back reads no color object).
+    struct MemberAt
+    {
+        quint32 position;
+        QRgb value;
+        std::shared_ptr<PaletteColor> color;
+    };
+    // Whether replaceMembers can take these entries: both lists in rising positions, each
+    // leaving entry naming the very member at its position, each joining one inside the list
+    // that results and of a value that no staying member has.
+    bool canReplaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining) const;
+    // Puts back a recorded membership: the `leaving` entries (positions in the list as it is)
+    // leave, the `joining` ones (positions in the list as it becomes) take their places, the
+    // others keep their order; then the recipe and one recompute. Only for groups that list no
+    // value twice.
+    void replaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining,
+                        const PaletteGroupRemapParams& recipe);
 
     // Palette moves thousands of colors at once; these change membership without the
     // recompute, which Palette then does once per group it touched. Between the first

@@ -1,6 +1,7 @@
 #include "common/PaletteState.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
+#include "model/PaletteGrouping.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -293,16 +294,18 @@ void TestRecolorDocument::addedImagesJoinOneNewGroup()
 }
 
 QTEST_GUILESS_MAIN(TestRecolorDocument)
-// Random histories of moves of selections (as the window makes them: no color twice) and
-// recipe changes, with undos in between that drop steps: every undo and redo must give back
-// the state that the palette had at that point, to the bit.
+// Random histories of moves of selections (as the window makes them: no color twice, here with
+// empty handles too, whole groups that the move empties and colors already in the target) and
+// recipe changes on random palettes, with undos in between that drop steps: every undo and
+// redo must give back the state that the palette had at that point, to the bit.
 void TestRecolorDocument::generatedHistoriesReplayExactly()
 {
     std::mt19937 rng(17);
-    QImage image(48, 1, QImage::Format_ARGB32);
-    for (int i = 0; i < 48; ++i)
-        image.setPixel(i, 0, qRgba(int(rng() % 256), int(rng() % 256), int(rng() % 256), i % 7 == 0 ? 128 : 255));
     for (int round = 0; round < 25; ++round) {
+        const int colorCount = 8 + int(rng() % 48);
+        QImage image(colorCount, 1, QImage::Format_ARGB32);
+        for (int i = 0; i < colorCount; ++i)
+            image.setPixel(i, 0, qRgba(int(rng() % 256), int(rng() % 256), int(rng() % 256), i % 7 == 0 ? 128 : 255));
         Palette palette;
         palette.AddImageColors(image);
         palette.Reset();
@@ -310,9 +313,27 @@ void TestRecolorDocument::generatedHistoriesReplayExactly()
         const auto all = document->palette().GetAllColors();
         QUndoStack* history = document->undoStack();
         std::vector<PaletteState> states {PaletteState::of(document->palette())};
+        // Every color must be in exactly one group, and the state now must be the one of that
+        // point.
+        const auto trouble = [&]() -> QString {
+            const std::size_t at = std::size_t(history->index());
+            const PaletteState now = PaletteState::of(document->palette());
+            std::vector<std::shared_ptr<PaletteColor>> listed;
+            for (const auto& members : now.members)
+                listed.insert(listed.end(), members.begin(), members.end());
+            std::sort(listed.begin(), listed.end());
+            auto sorted = all;
+            std::sort(sorted.begin(), sorted.end());
+            if (listed != sorted)
+                return QStringLiteral("colors not in exactly one group");
+            if (now != states[at])
+                return QStringLiteral("not the state of step %1").arg(at);
+            return {};
+        };
 
         for (int step = 0; step < 24; ++step) {
-            const int kind = int(rng() % 6);
+            const QString where = QStringLiteral("round %1 step %2: ").arg(round).arg(step);
+            const int kind = int(rng() % 7);
             const int groupCount = document->palette().GetPaletteGroupCount();
             const auto group = document->palette().GetPaletteGroup(int(rng() % unsigned(groupCount)));
             std::vector<std::shared_ptr<PaletteColor>> picked;
@@ -322,16 +343,28 @@ void TestRecolorDocument::generatedHistoriesReplayExactly()
                 if (std::find(picked.begin(), picked.end(), color) == picked.end())
                     picked.push_back(color);
             }
+            const auto pickAll = [&picked](const std::vector<std::shared_ptr<PaletteColor>>& colors) {
+                for (const auto& color : colors)
+                    if (std::find(picked.begin(), picked.end(), color) == picked.end())
+                        picked.push_back(color);
+            };
+            if (rng() % 4 == 0)
+                pickAll(document->palette().GetPaletteGroup(int(rng() % unsigned(groupCount)))->GetAllColors());
+            if (rng() % 4 == 0)
+                pickAll(group->GetAllColors());
+            if (rng() % 5 == 0)
+                picked.insert(picked.begin() + long(rng() % picked.size()), nullptr);
             if (kind == 0 && history->index() > 0) {
                 const int back = 1 + int(rng() % unsigned(std::min(3, history->index())));
-                for (int i = 0; i < back; ++i)
+                for (int i = 0; i < back; ++i) {
                     history->undo();
-                QVERIFY(PaletteState::of(document->palette()) == states[std::size_t(history->index())]);
+                    QVERIFY2(trouble().isEmpty(), qPrintable(where + trouble()));
+                }
                 continue;
             }
             if (kind <= 2) {
                 document->createGroup(picked);
-            } else if (kind == 3) {
+            } else if (kind <= 4) {
                 document->appendToGroup(picked, group);
             } else {
                 std::uniform_real_distribution<float> shift(-0.5f, 0.5f);
@@ -340,18 +373,21 @@ void TestRecolorDocument::generatedHistoriesReplayExactly()
             }
             states.resize(std::size_t(history->index()));
             states.push_back(PaletteState::of(document->palette()));
+            QVERIFY2(trouble().isEmpty(), qPrintable(where + trouble()));
         }
-        const QString where = QStringLiteral("round %1 step %2");
+        const QString where = QStringLiteral("round %1: ").arg(round);
         while (history->canUndo()) {
             history->undo();
-            QVERIFY2(PaletteState::of(document->palette()) == states[std::size_t(history->index())],
-                     qPrintable(where.arg(round).arg(history->index())));
+            QVERIFY2(trouble().isEmpty(), qPrintable(where + trouble()));
         }
         while (history->canRedo()) {
             history->redo();
-            QVERIFY2(PaletteState::of(document->palette()) == states[std::size_t(history->index())],
-                     qPrintable(where.arg(round).arg(history->index())));
+            QVERIFY2(trouble().isEmpty(), qPrintable(where + trouble()));
         }
+        // Every group is as a rebuild from its members and recipe makes it.
+        const PaletteState replayed = PaletteState::of(document->palette());
+        PaletteGrouping::of(document->palette()).restoreInto(document->palette());
+        QVERIFY2(PaletteState::of(document->palette()) == replayed, qPrintable(where + "not as rebuilt"));
     }
 }
 
