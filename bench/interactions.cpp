@@ -238,6 +238,9 @@ void BM_PreviewStep(benchmark::State& state)
     Setup& s = setup();
     const int groups = int(state.range(0));
     PaletteColor::UseCIEDistance = state.range(1) != 0;
+    // A selection left by the benchmarks before would pulse, and its drawing count, throughout.
+    s.window->findChild<QAction*>(QStringLiteral("actionSelect_None"))->trigger();
+    s.settle([] { return true; });
     s.invoke("createBackupPalette");
     for (auto _ : state)
         s.previewStep(groups);

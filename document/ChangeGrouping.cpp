@@ -3,6 +3,10 @@
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
 
+#include <QtGlobal>
+
+#include <stdexcept>
+
 ChangeGrouping::ChangeGrouping(RecolorDocument* document, const QString& text)
     : QUndoCommand(text), document(document), before(PaletteGrouping::of(document->palette()))
 {
@@ -16,7 +20,7 @@ ChangeGrouping::ChangeGrouping(RecolorDocument* document, const QString& text, P
 void ChangeGrouping::redo()
 {
     if (edited) {
-        after.restoreInto(document->palette());
+        putBack(after);
     } else {
         edit(document->palette());
         // A record taken as far as the edit could change the groups now keeps only what it did.
@@ -35,6 +39,19 @@ void ChangeGrouping::undo()
         after = PaletteGrouping::ofChangedSince(document->palette(), before);
         afterRecorded = true;
     }
-    before.restoreInto(document->palette());
+    putBack(before);
     emit document->groupsChanged();
+}
+
+void ChangeGrouping::putBack(const PaletteGrouping& grouping)
+{
+    try {
+        grouping.restoreInto(document->palette());
+    } catch (const std::runtime_error& error) {
+        // Only groups changed outside the history can differ from what the record expects.
+        // Nothing has been changed then: the step leaves the history instead of being half done
+        // or taking the application down.
+        qWarning("Undo step \"%s\" dropped: %s", qPrintable(text()), error.what());
+        setObsolete(true);
+    }
 }

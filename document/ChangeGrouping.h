@@ -28,6 +28,8 @@ protected:
     RecolorDocument* document;
 
 private:
+    void putBack(const PaletteGrouping& grouping);
+
     PaletteGrouping before;
     PaletteGrouping after;
     bool edited = false;

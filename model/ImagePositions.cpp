@@ -54,7 +54,7 @@ void paintEntries(const std::vector<Entry>& entries, const std::vector<Value>& t
 
 ImagePositions::ImagePositions(const QImage& image, const std::vector<std::shared_ptr<PaletteColor>>& colors)
     : columns(image.isNull() ? 0 : image.width()), rows(image.isNull() ? 0 : image.height()),
-      listSize(colors.size()), list(colors), indexes(colors.size())
+      listSize(colors.size()), list(colors), indexes(colors.size()), identities(colors)
 {
     // A later entry of a value overwrites an earlier one, as the palette's own lookup would
     // never need: its values are distinct.

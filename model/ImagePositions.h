@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ColorIdentityIndex.h"
 #include "model/RgbLookup.h"
 
 #include <QImage>
@@ -43,6 +44,10 @@ public:
     const quint32* indexOf(QRgb value) const { return indexes.find(value); }
     /// Starts fetching what indexOf(value) will read.
     void prefetch(QRgb value) const { indexes.prefetch(value); }
+    /// The index of this very color object in the list, or null when it is not there (another
+    /// object of its value may be).
+    const quint32* indexOf(const PaletteColor* color) const { return identities.find(color); }
+    void prefetch(const PaletteColor* color) const { identities.prefetch(color); }
 
     /// A new image of the source's size in `format` whose every pixel is table[its entry]. The
     /// values are stored as they stand, so they must already be in that format's encoding.
@@ -86,6 +91,7 @@ private:
     std::size_t listSize = 0;
     std::vector<std::shared_ptr<PaletteColor>> list;
     RgbLookup indexes;
+    ColorIdentityIndex identities;
     std::vector<quint16> narrow;
     std::vector<quint32> wide;
     // The pixels of each entry but the transparent one, as offsets from the top left, entry by

@@ -36,19 +36,22 @@ namespace {
 template <typename Claim>
 void forEachGroupMember(const Palette& palette, const ImagePositions& positions, Claim claim)
 {
-    // The members lie all over memory and so do their slots in the lookup: the members' values
-    // are read first, then the slots are fetched a few values ahead, so that the misses overlap.
+    // Members are found by their addresses, which the member lists hold, so the scattered
+    // member objects are not read; their slots in the table are fetched a few members ahead.
+    // A member that is not one of the listed objects is found by its value.
     constexpr std::size_t slotAhead = 8;
-    std::vector<QRgb> values;
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
         const auto& members = palette.GetPaletteGroup(g)->members();
-        values.resize(members.size());
-        forEachFetchedAhead(members,
-                            [&values](std::size_t i, const PaletteColor& color) { values[i] = color.GetColor().rgba(); });
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (i + slotAhead < values.size())
-                positions.prefetch(values[i + slotAhead]);
-            if (const quint32* index = positions.indexOf(values[i]))
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i + slotAhead < members.size())
+                positions.prefetch(members[i + slotAhead].get());
+            const PaletteColor* member = members[i].get();
+            if (!member)
+                continue;
+            const quint32* index = positions.indexOf(member);
+            if (!index)
+                index = positions.indexOf(member->GetColor().rgba());
+            if (index)
                 claim(*index, g);
         }
     }

@@ -57,6 +57,7 @@ private slots:
     void modifiedFollowsEditsUndoAndSave();
     void addedImagesJoinOneNewGroup();
     void generatedHistoriesReplayExactly();
+    void stepThatNoLongerFitsLeavesTheHistory();
 
 private:
     // Three groups with recipes of their own: reds (shifted), greens (transparent), blues.
@@ -291,6 +292,23 @@ void TestRecolorDocument::addedImagesJoinOneNewGroup()
     // The same colors again add no group.
     QVERIFY(!document->addImages({}, gathered));
     QCOMPARE(document->palette().GetPaletteGroupCount(), 4);
+}
+
+void TestRecolorDocument::stepThatNoLongerFitsLeavesTheHistory()
+{
+    groupThree();
+    document->createGroup(colors(0, 2));
+    // Groups changed behind the history's back, as only a fault could do it.
+    document->palette().GetPaletteGroup(0)->RemoveColor(colors(2, 1).front());
+    const PaletteState changed = PaletteState::of(document->palette());
+    const int steps = document->undoStack()->count();
+    QSignalSpy groupsChanged(document.get(), &RecolorDocument::groupsChanged);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Create Group")));
+    document->undoStack()->undo();
+    QVERIFY(PaletteState::of(document->palette()) == changed);
+    QCOMPARE(document->undoStack()->count(), steps - 1);
+    QCOMPARE(groupsChanged.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRecolorDocument)

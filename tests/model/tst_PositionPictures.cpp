@@ -111,6 +111,7 @@ private slots:
     void positionsWiderThanSixteenBits();
     void indexedGroupKeyUpTo255Groups_data();
     void indexedGroupKeyUpTo255Groups();
+    void positionsOfOtherColorObjects();
     void emptySelectionGivesNoOverlay();
     void nullImageGivesNullPictures();
 };
@@ -202,6 +203,19 @@ void TestPositionPictures::indexedGroupKeyUpTo255Groups()
     QCOMPARE(bool(table), groups <= 255);
     if (table)
         QCOMPARE(indexedGroupKey(palette, positions), premultiplied(palette.CreateControlImage(image)));
+}
+
+void TestPositionPictures::positionsOfOtherColorObjects()
+{
+    // Positions built from another palette's color objects of the same values: the group key
+    // must still find every member, by its value.
+    std::mt19937 rng(3);
+    Case c = makeCase(rng, 30, 20, 40, false);
+    Palette other;
+    other.AddImageColors(c.image);
+    const ImagePositions positions(c.image, other.GetAllColors());
+    QCOMPARE(PositionPictures::groupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
+    QCOMPARE(indexedGroupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
 }
 
 void TestPositionPictures::emptySelectionGivesNoOverlay()
