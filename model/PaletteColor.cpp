@@ -58,17 +58,11 @@ PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char
 }
 
 PaletteColor::PaletteColor(QColor color)
-    : PaletteColor(color, color.toHsv())
-{
-}
-
-PaletteColor::PaletteColor(const QColor& color, const QColor& hsv)
-    : reading(readingOfHsv(hsv))
+    : reading(hsvReadingOf(color))
     , remapAlpha(alphaAsSet(color))
     , invisible(color.alpha() == 0)
     , remappedColor(color)
     , color(color)
-    , hsv(hsv)
 {
 }
 

@@ -23,9 +23,6 @@ public:
     QColor GetColor() const { return color; }
     /// The color that the last recipe produced.
     QColor GetRemappedColor() const { return remappedColor; }
-    /// The original color converted to HSV, as toHsv() gives it.
-    const QColor& GetHsvColor() const { return hsv; }
-
     /// A color's HSV readings, hueF(), saturationF() and valueF() of its toHsv() (hue -1 for an
     /// achromatic color): the numbers the recolor arithmetic starts from.
     struct HsvReading
@@ -87,8 +84,6 @@ public:
     static std::array<float, 3> scalarDivide(const std::array<float, 3>& a, float d);
 
 private:
-    PaletteColor(const QColor& color, const QColor& hsv);
-
     // What every recompute of a group reads and writes comes first, so that it shares the
     // cache lines fetched ahead of the walk over the members.
     HsvReading reading;
@@ -98,5 +93,4 @@ private:
     bool invisible;
     QColor remappedColor;
     QColor color;
-    QColor hsv;
 };
