@@ -9,14 +9,22 @@ constexpr QImage::Format indexedFormat = QImage::Format_Indexed8;
 
 } // namespace
 
+template <typename Values, typename PaintNew>
+void LivePicture::update(const std::shared_ptr<const ImagePositions>& positions, const Values& shown,
+                         const Values& wanted, QImage::Format format, QImage& picture, PaintNew paintNew) const
+{
+    if (madeLast(positions, picture, format) && positions->repaint(shown, wanted, picture))
+        return;
+    if (positions && picture.format() == format && positions->paintOver(wanted, picture))
+        return;
+    picture = positions ? paintNew() : QImage();
+}
+
 void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table,
                        QImage& picture)
 {
-    if (!madeLast(positions, picture, directFormat) || !positions->repaint(shownTable, table, picture)) {
-        const bool reusable = positions && picture.format() == directFormat;
-        if (!reusable || !positions->paintOver(table, picture))
-            picture = positions ? positions->paint(table, directFormat) : QImage();
-    }
+    update(positions, shownTable, table, directFormat, picture,
+           [&] { return positions->paint(table, directFormat); });
     remember(positions, picture);
     if (!picture.isNull()) {
         shownTable = std::move(table);
@@ -26,11 +34,8 @@ void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, s
 
 void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, IndexedTable table, QImage& picture)
 {
-    if (!madeLast(positions, picture, indexedFormat) ||
-        !positions->repaint(shownIndexed.entries, table.entries, picture)) {
-        if (!positions || !positions->paintOver(table.entries, picture))
-            picture = positions ? positions->paint(table.entries, table.colors) : QImage();
-    }
+    update(positions, shownIndexed.entries, table.entries, indexedFormat, picture,
+           [&] { return positions->paint(table.entries, table.colors); });
     // A new color table changes no pixel, nor copies one while the picture is not shared.
     if (!picture.isNull() && picture.colorTable() != table.colors)
         picture.setColorTable(table.colors);

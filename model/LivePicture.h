@@ -36,6 +36,11 @@ public:
                const QImage& picture) const;
 
 private:
+    // Brings `picture` from `shown` to `wanted` in place when it is the one made last, paints
+    // over it when it has the format, and has paintNew() make a new one otherwise.
+    template <typename Values, typename PaintNew>
+    void update(const std::shared_ptr<const ImagePositions>& positions, const Values& shown, const Values& wanted,
+                QImage::Format format, QImage& picture, PaintNew paintNew) const;
     bool madeLast(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture,
                   QImage::Format format) const;
     void remember(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture);

@@ -120,18 +120,22 @@ void PaletteGroup::SetRemapParams(QColor keyColor)
 
 void PaletteGroup::UpdateRemaps()
 {
-    calculateCentroids();
-    updateRemaps();
+    updateRemaps(calculateCentroids());
 }
 
 void PaletteGroup::updateRemaps()
 {
-    // Read once here rather than once per member: every member starts from the same numbers.
-    const PaletteColor::HsvReading centroid = PaletteColor::hsvReadingOf(originalCentroid);
+    updateRemaps(PaletteColor::hsvReadingOf(originalCentroid));
+}
+
+void PaletteGroup::updateRemaps(const PaletteColor::HsvReading& centroid)
+{
+    // Read once for the group rather than once per member: every member starts from the same
+    // numbers.
     forEachFetchedAhead(colors, [&](std::size_t, PaletteColor& color) { color.SetRemapParams(centroid, remapParams); });
 }
 
-void PaletteGroup::calculateCentroids()
+PaletteColor::HsvReading PaletteGroup::calculateCentroids()
 {
     if (colors.empty()) {
         originalCentroid = PaletteColor::colorFromHsv(0.0f, 0.0f, 0.0f);
@@ -158,6 +162,7 @@ void PaletteGroup::calculateCentroids()
         PaletteColor::normalizeH(static_cast<float>(centroid.hue + double(remapParams.hueShift))),
         PaletteColor::normalizeS(static_cast<float>(centroid.saturation + double(remapParams.saturationShift))),
         PaletteColor::normalizeV(static_cast<float>(centroid.value + double(remapParams.valueShift))));
+    return centroid;
 }
 
 bool PaletteGroup::detachColor(const std::shared_ptr<PaletteColor>& color)

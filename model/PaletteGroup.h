@@ -62,7 +62,9 @@ private:
     friend class Palette;
     friend class PaletteGrouping;
 
-    void calculateCentroids();
+    // Returns the original centroid's HSV readings, which the remaps start from.
+    PaletteColor::HsvReading calculateCentroids();
+    void updateRemaps(const PaletteColor::HsvReading& centroid);
 
     // A member entry at a position of the member list, with its value (read when the entry was
     // made, so that putting entries back reads no color object).
