@@ -9,6 +9,8 @@ packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-t
 if [ "$purpose" = test ]; then
     # Benchmarks are built (not run) with the tests so that they never rot.
     packages+=(libbenchmark-dev)
+    # CI checks the formatting of the code.
+    packages+=(clang-format)
     # The desktop metadata is checked by the tool that software centres use to read it.
     packages+=(appstream)
     # The shader tests render through Mesa's software renderer without a display (EGL,

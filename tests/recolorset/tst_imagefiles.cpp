@@ -263,7 +263,7 @@ void TestImageFiles::fullDiskKeepsGoodFile()
 {
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     if (unshare.isEmpty())
-        QSKIP("unshare (util-linux) is needed to mount a small file system for this test");
+        QFAIL("unshare is needed to mount a small file system for this test: install util-linux");
     QTemporaryDir mountPoint;
     QVERIFY(mountPoint.isValid());
 
@@ -274,7 +274,7 @@ void TestImageFiles::fullDiskKeepsGoodFile()
                             QStringLiteral("sh"), mountPoint.path(), QStringLiteral(FULL_DISK_WRITER)});
     QVERIFY(process.waitForFinished(60000));
     if (process.exitCode() == 77 || (process.exitCode() != 0 && process.readAllStandardOutput().isEmpty()))
-        QSKIP(qPrintable(QStringLiteral("cannot mount a small file system here (%1); run as root or allow "
+        QFAIL(qPrintable(QStringLiteral("cannot mount a small file system here (%1); run as root or allow "
                                         "unprivileged user namespaces")
                              .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed())));
     QCOMPARE(process.exitCode(), 0);

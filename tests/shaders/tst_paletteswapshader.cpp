@@ -22,6 +22,14 @@ using Api = SurfacelessGl::Api;
 
 const QString shaderDir = QStringLiteral(TINTWERK_SHADER_DIR);
 
+// A machine without a GL driver cannot check the shaders, which must not pass for a check.
+QString noGlMessage(const QString& reason)
+{
+    return QStringLiteral("No GL to run the shader on: %1. Install Mesa's EGL and software renderer "
+                          "(libegl-mesa0 libgl1-mesa-dri; scripts/deps.sh test installs them)")
+        .arg(reason);
+}
+
 // Empty when the images agree in size and in every channel of every pixel; else where and how
 // they first differ.
 QString firstDifference(const QImage& actual, const QImage& expected)
@@ -301,7 +309,7 @@ void TestPaletteSwapShader::checkCase(Api api)
     QFETCH(int, magnification);
     const QString noContext = gl->makeCurrent(api);
     if (!noContext.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("No GL to run the shader on: %1").arg(noContext)));
+        QFAIL(qPrintable(noGlMessage(noContext)));
     QString why;
     PaletteSwapRenderer* swap = renderer(api, paletteRowsBottomUp, why);
     QVERIFY2(swap, qPrintable(why));
@@ -328,7 +336,7 @@ void TestPaletteSwapShader::indexesNamingNoColorShowBlack()
     QFETCH(int, api);
     const QString noContext = gl->makeCurrent(Api(api));
     if (!noContext.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("No GL to run the shader on: %1").arg(noContext)));
+        QFAIL(qPrintable(noGlMessage(noContext)));
     QString why;
     PaletteSwapRenderer* swap = renderer(Api(api), false, why);
     QVERIFY2(swap, qPrintable(why));
@@ -369,7 +377,7 @@ void TestPaletteSwapShader::wrongDecodeIsCaught()
     QFETCH(bool, paletteAsSrgb);
     const QString noContext = gl->makeCurrent(Api::Gles30);
     if (!noContext.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("No GL to run the shader on: %1").arg(noContext)));
+        QFAIL(qPrintable(noGlMessage(noContext)));
     QString why;
     PaletteSwapRenderer* swap = renderer(Api::Gles30, false, why);
     QVERIFY2(swap, qPrintable(why));
