@@ -2,6 +2,8 @@
 
 #include "ui_ExponentialSlider.h"
 
+#include <QSignalBlocker>
+
 #include <cmath>
 
 ExponentialSlider::ExponentialSlider(QWidget *parent)
@@ -57,6 +59,15 @@ void ExponentialSlider::setValue(float value)
     ui->horizontalSlider->setValue(position);
 }
 
+void ExponentialSlider::showValue(float value)
+{
+    if (std::isnan(value))
+        return;
+    const QSignalBlocker quiet(this);
+    setValue(value);
+    ui->valueLabel->setText(multiplierText(value));
+}
+
 void ExponentialSlider::setExponentialMapping(float base, float lowestExponent,
                                               float highestExponent)
 {
@@ -78,8 +89,13 @@ void ExponentialSlider::setEndcapBehavior(bool minEnabled, float minValue, bool 
 
 void ExponentialSlider::on_horizontalSlider_valueChanged(int)
 {
-    ui->valueLabel->setText(tr("%1x").arg(QString::number(value(), 'f', 2)));
+    ui->valueLabel->setText(multiplierText(value()));
     emit onValueChanged(value());
+}
+
+QString ExponentialSlider::multiplierText(float value)
+{
+    return tr("%1x").arg(QString::number(value, 'f', 2));
 }
 
 int ExponentialSlider::lowestMappedPosition() const

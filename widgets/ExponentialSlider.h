@@ -32,6 +32,12 @@ public:
     /// onValueChanged() only if the position changes.
     void setValue(float value);
 
+    /// Shows \a value, as a recipe holds it, without reporting anything: the slider goes where
+    /// setValue() puts it and the label shows \a value itself, also where no position stands for
+    /// it (a negative scale, or one beyond either end of the curve), so that the user sees what
+    /// will be kept until the slider is moved. A NaN is ignored.
+    void showValue(float value);
+
     /// Sets the base and the exponents at the lowest and highest non-endcap positions, then
     /// reports the value that the unchanged position now has.
     void setExponentialMapping(float base, float lowestExponent, float highestExponent);
@@ -48,6 +54,7 @@ private slots:
     void on_horizontalSlider_valueChanged(int value);
 
 private:
+    static QString multiplierText(float value);
     int lowestMappedPosition() const;
     int highestMappedPosition() const;
 

@@ -42,6 +42,8 @@ private slots:
     void setValue();
     void mappingAndEndcaps_data();
     void mappingAndEndcaps();
+    void showValue_data();
+    void showValue();
 };
 
 void TestExponentialSlider::construction()
@@ -165,6 +167,40 @@ void TestExponentialSlider::mappingAndEndcaps()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toFloat(), slider.value());
     QCOMPARE(labelText(slider), label);
+}
+
+void TestExponentialSlider::showValue_data()
+{
+    QTest::addColumn<float>("shown");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("negative scale, below every position") << -2.0f << -1000 << QStringLiteral("-2.00x");
+    QTest::newRow("small negative scale") << -0.25f << -1000 << QStringLiteral("-0.25x");
+    QTest::newRow("between the endcap and the curve") << 0.1f << -1000 << QStringLiteral("0.10x");
+    QTest::newRow("beyond the top of the curve") << 16.0f << 1000 << QStringLiteral("16.00x");
+    QTest::newRow("one, which no position holds exactly") << 1.0f << 250 << QStringLiteral("1.00x");
+    QTest::newRow("the endcap's own value") << 0.0f << -1000 << QStringLiteral("0.00x");
+}
+
+void TestExponentialSlider::showValue()
+{
+    QFETCH(float, shown);
+    QFETCH(int, position);
+    QFETCH(QString, label);
+
+    ExponentialSlider slider;
+    QSignalSpy spy(&slider, &ExponentialSlider::onValueChanged);
+    slider.showValue(shown);
+
+    QCOMPARE(positionSlider(slider)->value(), position);
+    QCOMPARE(labelText(slider), label);
+    QCOMPARE(spy.count(), 0);
+
+    // Moving the slider afterwards shows and reports the position's own value again.
+    positionSlider(slider)->setValue(750);
+    QCOMPARE(labelText(slider), QStringLiteral("2.00x"));
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(TestExponentialSlider)
