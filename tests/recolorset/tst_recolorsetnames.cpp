@@ -66,6 +66,12 @@ void TestRecolorSetNames::distinctBaseNames_data()
     QTest::newRow("a file already named like a renamed one")
         << QStringList{"/a/sprite.png", "/b/sprite.png", "/c/sprite (b).png"}
         << QStringList{"sprite", "sprite (b)", "sprite (b) (c)"};
+    QTest::newRow("reopened index images keep their sprites' names")
+        << QStringList{"/set/a_indexed_p0A1B2C3D.png", "/set/b_idx_p0A1B2C3D.png",
+                       "/set/c_indexed_p0a1b2c3d.png"}
+        << QStringList{"a", "b", "c_indexed_p0a1b2c3d"};
+    QTest::newRow("a sprite and its index image")
+        << QStringList{"/set/a.png", "/set/a_indexed_p0A1B2C3D.png"} << QStringList{"a", "a (set)"};
     QTest::newRow("same file twice") << QStringList{"/a/hero.png", "/a/hero.png"} << QStringList{"hero", "hero (a)"};
 }
 

@@ -114,7 +114,7 @@ void TestRecolorSetReading::loadErrorsNameTheFile()
     Palette target = twoGroups();
     const QString before = target.GetPaletteStructureMD5(true);
     try {
-        PaletteImageFile::load(target, sprite, false, true, false);
+        PaletteImageFile::readGroups(target, sprite);
         QFAIL("a sprite was taken for a palette");
     } catch (const FileError& error) {
         QCOMPARE(error.text(), QStringLiteral("%1 is not a palette image.").arg(QDir::toNativeSeparators(sprite)));
@@ -126,7 +126,7 @@ void TestRecolorSetReading::loadErrorsNameTheFile()
         red.fill(qRgb(255, 0, 0));
         single.AddImageColors(red);
         single.Reset();
-        PaletteImageFile::load(single, original, false, false, true);
+        PaletteImageFile::readRecipes(single, original);
         QFAIL("a palette of two groups was applied to one of one group");
     } catch (const FileError& error) {
         QVERIFY(error.text().contains(QDir::toNativeSeparators(original)));
