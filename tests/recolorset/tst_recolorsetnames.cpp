@@ -12,6 +12,7 @@ private slots:
     void hashFromName();
     void distinctBaseNames_data();
     void distinctBaseNames();
+    void distinctChosenBaseNames();
 };
 
 void TestRecolorSetNames::patterns()
@@ -80,6 +81,17 @@ void TestRecolorSetNames::distinctBaseNames()
     QFETCH(QStringList, files);
     QFETCH(QStringList, names);
     QCOMPARE(RecolorSetNames::distinctBaseNames(files), names);
+}
+
+void TestRecolorSetNames::distinctChosenBaseNames()
+{
+    // The names given are kept and made distinct; the files still decide the order and the folder
+    // names added, as for names taken from the files.
+    const QStringList files{"/x/b/hero_indexed_p0A1B2C3D.png", "/x/a/hero_idx_p0A1B2C3D.png",
+                            "/x/a/slime.png"};
+    const QStringList chosen{"hero_decoded", "hero_decoded", "slime_decoded"};
+    QCOMPARE(RecolorSetNames::distinctBaseNames(files, chosen),
+             (QStringList{"hero_decoded (b)", "hero_decoded", "slime_decoded"}));
 }
 
 QTEST_GUILESS_MAIN(TestRecolorSetNames)
