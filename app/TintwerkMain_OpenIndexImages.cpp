@@ -88,7 +88,7 @@ void TintwerkMain::on_actionOpen_Index_Image_triggered()
         const QImage paletteImage = PaletteImageFile::read(paletteFile);
         if (!confirmPaletteColors(paletteImage))
             return;
-        PaletteImageFile::load(reopened, paletteImage, paletteFile, true, true, false);
+        PaletteImageFile::readOriginalPalette(reopened, paletteImage, paletteFile);
         images = IndexImageSet::decode(fileNames, reopened);
     } catch (const FileError& error) {
         showFileError(error);

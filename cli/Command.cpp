@@ -3,7 +3,6 @@
 #include "cli/Console.h"
 
 #include "recolorset/FileError.h"
-#include "recolorset/PaletteImageFile.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -141,16 +140,33 @@ void Command::reportFileError(const FileError& error)
     console.error(error.detail().isEmpty() ? error.text() : QStringLiteral("%1 %2").arg(error.text(), error.detail()));
 }
 
-bool Command::loadPalette(Palette& palette, const QString& fileName, bool replaceColors, bool replaceGroups,
-                          bool applyRecolor)
+bool Command::loadPalette(void (*read)(Palette&, const QString&), Palette& palette, const QString& fileName)
 {
     try {
-        PaletteImageFile::load(palette, fileName, replaceColors, replaceGroups, applyRecolor);
+        read(palette, fileName);
         return true;
     } catch (const FileError& error) {
         reportFileError(error);
         return false;
     }
+}
+
+bool Command::eachInputFile(const QString& what, const QStringList& files,
+                            const std::function<bool(int index, const QString& file)>& work)
+{
+    bool allDone = true;
+    console.beginProgress(what, files.size());
+    for (int i = 0; i < files.size(); ++i) {
+        console.advanceProgress();
+        try {
+            allDone = work(i, files[i]) && allDone;
+        } catch (const FileError& error) {
+            reportFileError(error);
+            allDone = false;
+        }
+    }
+    console.endProgress();
+    return allDone;
 }
 
 bool Command::reportWrites(const QStringList& failures)

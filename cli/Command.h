@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 class Console;
@@ -93,10 +94,17 @@ protected:
     /// Shows a file's error: its text, which names the file, then why.
     void reportFileError(const FileError& error);
 
-    /// Reads the palette image into the palette with the model's three switches. False, with
-    /// the error shown and the palette unchanged, when the file cannot be read or used.
-    bool loadPalette(Palette& palette, const QString& fileName, bool replaceColors, bool replaceGroups,
-                     bool applyRecolor);
+    /// Reads the palette image into the palette in one of PaletteImageFile's ways, such as
+    /// PaletteImageFile::readRecipes. False, with the error shown and the palette unchanged,
+    /// when the file cannot be read or used.
+    bool loadPalette(void (*read)(Palette&, const QString&), Palette& palette, const QString& fileName);
+
+    /// Does `work` for each of the files in turn, counted in a progress line named `what`. A
+    /// FileError that it throws is shown and the file counted as failed, as is a file for which it
+    /// returns false after showing why; the files after a failed one are still done. True when
+    /// every file was done.
+    bool eachInputFile(const QString& what, const QStringList& files,
+                       const std::function<bool(int index, const QString& file)>& work);
 
     /// Shows every line of a write report's failures; true when there were none.
     bool reportWrites(const QStringList& failures);

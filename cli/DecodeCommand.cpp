@@ -4,7 +4,7 @@
 #include "cli/IndexImageInput.h"
 
 #include "model/Palette.h"
-#include "recolorset/FileError.h"
+#include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/WriteReport.h"
 
@@ -36,29 +36,26 @@ int DecodeCommand::run(const QCommandLineParser& parser)
     const QStringList files = requiredFiles(parser, tr("index images"));
 
     Palette palette;
-    if (!loadPalette(palette, paletteFile, true, true, false) || !prepareOutputFolder(folder))
+    if (!loadPalette(PaletteImageFile::readOriginalPalette, palette, paletteFile) ||
+        !prepareOutputFolder(folder))
         return ExitFailure;
 
     // Two index images of sprites of the same name from different folders must not overwrite
     // each other's result; the names are made distinct as the exports make theirs.
     QStringList decodedFiles;
-    for (const QString& file : files)
-        decodedFiles << QFileInfo(file).dir().filePath(IndexImageInput::decodedName(file));
-    const QStringList baseNames = RecolorSetNames::distinctBaseNames(decodedFiles);
+    QStringList decodedBaseNames;
+    for (const QString& file : files) {
+        decodedBaseNames << IndexImageInput::decodedBaseName(file);
+        decodedFiles << QFileInfo(file).dir().filePath(decodedBaseNames.last() + QStringLiteral(".png"));
+    }
+    const QStringList baseNames = RecolorSetNames::distinctBaseNames(decodedFiles, decodedBaseNames);
 
     const QDir dir(folder);
     WriteReport report;
-    bool allDecoded = true;
-    console.beginProgress(tr("Decoding"), files.size());
-    for (int i = 0; i < files.size(); ++i) {
-        console.advanceProgress();
-        try {
-            report.save(IndexImageInput::decode(files[i], palette), dir.filePath(baseNames[i] + QStringLiteral(".png")));
-        } catch (const FileError& error) {
-            reportFileError(error);
-            allDecoded = false;
-        }
-    }
-    console.endProgress();
+    const bool allDecoded = eachInputFile(tr("Decoding"), files, [&](int i, const QString& file) {
+        report.save(IndexImageInput::decode(file, palette),
+                    dir.filePath(baseNames[i] + QStringLiteral(".png")));
+        return true;
+    });
     return reportWrites(report.failures()) && allDecoded ? ExitSuccess : ExitFailure;
 }

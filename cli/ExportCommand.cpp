@@ -5,8 +5,8 @@
 
 #include "model/Palette.h"
 #include "recolorset/ExportSettings.h"
-#include "recolorset/FileError.h"
 #include "recolorset/ImageSet.h"
+#include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecolorSetWriter.h"
 #include "recolorset/WriteReport.h"
 
@@ -114,20 +114,12 @@ int ExportCommand::run(const QCommandLineParser& parser)
     // The window gathers colors in the order the files were chosen; so do we, in argument order.
     Palette palette;
     ImageSet images;
-    bool readAll = true;
-    console.beginProgress(tr("Reading"), files.size());
-    for (const QString& file : files) {
-        try {
-            auto image = std::make_shared<QImage>(InputImage::read(file));
-            palette.AddImageColors(*image);
-            images[file] = std::move(image);
-        } catch (const FileError& error) {
-            reportFileError(error);
-            readAll = false;
-        }
-        console.advanceProgress();
-    }
-    console.endProgress();
+    const bool readAll = eachInputFile(tr("Reading"), files, [&](int, const QString& file) {
+        auto image = std::make_shared<QImage>(InputImage::read(file));
+        palette.AddImageColors(*image);
+        images[file] = std::move(image);
+        return true;
+    });
     if (!readAll) {
         console.error(tr("Nothing was written, since the set is incomplete."));
         return ExitFailure;
@@ -135,11 +127,11 @@ int ExportCommand::run(const QCommandLineParser& parser)
     palette.Reset();
     if (clustering)
         palette.CreateGroupsByClustering(static_cast<unsigned long>(groupCount));
-    if (parser.isSet(QStringLiteral("palette"))
-        && !loadPalette(palette, parser.value(QStringLiteral("palette")), false, true, false))
+    if (parser.isSet(QStringLiteral("palette")) &&
+        !loadPalette(PaletteImageFile::readGroups, palette, parser.value(QStringLiteral("palette"))))
         return ExitFailure;
-    if (parser.isSet(QStringLiteral("recolor"))
-        && !loadPalette(palette, parser.value(QStringLiteral("recolor")), false, false, true))
+    if (parser.isSet(QStringLiteral("recolor")) &&
+        !loadPalette(PaletteImageFile::readRecipes, palette, parser.value(QStringLiteral("recolor"))))
         return ExitFailure;
 
     const RecolorSetWriter writer(palette, settings);

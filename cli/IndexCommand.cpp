@@ -5,14 +5,13 @@
 #include "cli/MissingColors.h"
 
 #include "model/Palette.h"
-#include "recolorset/FileError.h"
+#include "recolorset/PaletteImageFile.h"
+#include "recolorset/RecolorSetFileName.h"
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -48,17 +47,17 @@ int IndexCommand::run(const QCommandLineParser& parser)
     const QStringList files = requiredFiles(parser, tr("sprites"));
 
     Palette palette;
-    if (!loadPalette(palette, paletteFile, true, true, false))
+    if (!loadPalette(PaletteImageFile::readOriginalPalette, palette, paletteFile))
         return ExitFailure;
     const QString hash = palette.GetPaletteStructureMD5(true);
     // Index images are found again by the hash in their names; a palette whose name promises
     // another hash would give index images that lead nowhere.
-    static const QRegularExpression exportedName(QStringLiteral("^Palette_p([0-9A-F]{8})\\.png$"));
-    const QRegularExpressionMatch match = exportedName.match(QFileInfo(paletteFile).fileName());
-    if (match.hasMatch() && match.captured(1) != hash) {
-        console.error(tr("%1: its groups give the palette hash %2, not the %3 of its name; it was changed after "
-                         "it was written.")
-                          .arg(QDir::toNativeSeparators(paletteFile), hash, match.captured(1)));
+    const RecolorSetFileName paletteName = RecolorSetFileName::parse(paletteFile);
+    if (paletteName.kind == RecolorSetFileName::Kind::OriginalPalette && paletteName.hash != hash) {
+        console.error(
+            tr("%1: its groups give the palette hash %2, not the %3 of its name; it was changed after "
+               "it was written.")
+                .arg(QDir::toNativeSeparators(paletteFile), hash, paletteName.hash));
         return ExitFailure;
     }
     if (!prepareOutputFolder(folder))
@@ -68,18 +67,8 @@ int IndexCommand::run(const QCommandLineParser& parser)
     const QStringList baseNames = RecolorSetNames::distinctBaseNames(files);
     const QDir dir(folder);
     WriteReport report;
-    bool allIndexed = true;
-    console.beginProgress(tr("Indexing"), files.size());
-    for (int i = 0; i < files.size(); ++i) {
-        console.advanceProgress();
-        QImage sprite;
-        try {
-            sprite = InputImage::read(files[i]);
-        } catch (const FileError& error) {
-            reportFileError(error);
-            allIndexed = false;
-            continue;
-        }
+    const bool allIndexed = eachInputFile(tr("Indexing"), files, [&](int i, const QString& file) {
+        const QImage sprite = InputImage::read(file);
         std::vector<MissingColors::Example> examples;
         const int missing = missingColors.find(sprite, &examples, shownMissingColors);
         if (missing > 0) {
@@ -89,15 +78,15 @@ int IndexCommand::run(const QCommandLineParser& parser)
                              .arg(QString::number(example.color, 16).rightJustified(8, QLatin1Char('0')).toUpper())
                              .arg(example.pixel.x())
                              .arg(example.pixel.y());
-            console.error(tr("%1: %n color(s) missing from the palette, such as %2. Nothing was written for it.", nullptr,
-                             missing)
-                              .arg(QDir::toNativeSeparators(files[i]), shown.join(QStringLiteral(", "))));
-            allIndexed = false;
-            continue;
+            console.error(
+                tr("%1: %n color(s) missing from the palette, such as %2. Nothing was written for it.",
+                   nullptr, missing)
+                    .arg(QDir::toNativeSeparators(file), shown.join(QStringLiteral(", "))));
+            return false;
         }
         report.save(*palette.CreateIndexImage(sprite, true),
                     dir.filePath(RecolorSetNames::setIndexImageName(baseNames[i], hash)));
-    }
-    console.endProgress();
+        return true;
+    });
     return reportWrites(report.failures()) && allIndexed ? ExitSuccess : ExitFailure;
 }

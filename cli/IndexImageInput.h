@@ -14,15 +14,15 @@ class IndexImageInput
     Q_DECLARE_TR_FUNCTIONS(IndexImageInput)
 
 public:
-    /// The full-color image. Throws FileError naming the file when it cannot be read or does not
-    /// belong to the palette.
+    /// The full-color image (IndexImageSet::decodeImage()). Throws FileError naming the file when
+    /// it cannot be read or does not belong to the palette.
     static QImage decode(const QString& fileName, const Palette& palette);
 
     /// The palette hash in an exported index image's name ("..._indexed_pHASH.png" or
     /// "..._idx_pHASH.png"), or a null string when the name is not of that form.
     static QString hashInName(const QString& fileName);
 
-    /// The name a decoded index image gets back: the sprite's, "hero.png" for
-    /// "hero_indexed_p0A1B2C3D.png"; "NAME_decoded.png" for a name not of that form.
-    static QString decodedName(const QString& fileName);
+    /// The base name a decoded index image gets back: the sprite's, "hero" for
+    /// "hero_indexed_p0A1B2C3D.png"; "NAME_decoded" for a name NAME.png not of that form.
+    static QString decodedBaseName(const QString& fileName);
 };

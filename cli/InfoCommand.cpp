@@ -7,6 +7,7 @@
 #include "model/Palette.h"
 #include "recolorset/FileError.h"
 #include "recolorset/PaletteImageFile.h"
+#include "recolorset/RecolorSetFileName.h"
 #include "recolorset/RecolorSetNames.h"
 
 #include <QCommandLineParser>
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace {
 
@@ -96,19 +96,19 @@ bool InfoCommand::describe(const QString& fileName, QJsonObject* facts)
     }
     // A recolor palette's colors may repeat (a transparent group's are all alike), so its groups
     // are those of its original palette when that lies beside it; the recipes are its own.
-    static const QRegularExpression recolorName(QStringLiteral("^Recolor_p([0-9A-F]{8})\\.png$"));
-    const QRegularExpressionMatch match = recolorName.match(QFileInfo(fileName).fileName());
-    const QString original = match.hasMatch() ? QFileInfo(fileName).dir().filePath(
-                                                    RecolorSetNames::originalPaletteName(match.captured(1)))
-                                              : QString();
+    const RecolorSetFileName name = RecolorSetFileName::parse(fileName);
+    const QString original =
+        name.kind == RecolorSetFileName::Kind::RecolorPalette
+            ? QFileInfo(fileName).dir().filePath(RecolorSetNames::originalPaletteName(name.hash))
+            : QString();
     Palette palette;
     try {
         if (!original.isEmpty() && QFileInfo(original).isFile()) {
-            PaletteImageFile::load(palette, original, true, true, false);
+            PaletteImageFile::readOriginalPalette(palette, original);
             (*facts)[QStringLiteral("original")] = original;
-            PaletteImageFile::load(palette, image, fileName, false, false, true);
+            PaletteImageFile::readRecipes(palette, image, fileName);
         } else {
-            PaletteImageFile::load(palette, image, fileName, true, true, true);
+            PaletteImageFile::readPaletteAndRecipes(palette, image, fileName);
         }
     } catch (const FileError& error) {
         reportFileError(error);

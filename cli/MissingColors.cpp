@@ -1,5 +1,6 @@
 #include "cli/MissingColors.h"
 
+#include "model/ColorImage.h"
 #include "model/Palette.h"
 
 #include <QImage>
@@ -13,7 +14,9 @@ MissingColors::MissingColors(const Palette& palette)
 
 int MissingColors::find(const QImage& image, std::vector<Example>* examples, int limit) const
 {
-    const QImage argb = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    // The pixels Palette::CreateIndexImage() looks up, so that a sprite found complete here has
+    // every pixel indexed.
+    const QImage argb = toStraightArgb32(image);
     RgbLookup missing;
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));

@@ -6,6 +6,7 @@
 #include "recolorset/PaletteFileContent.h"
 #include "recolorset/PaletteFileFormat.h"
 #include "recolorset/PaletteFileWriter.h"
+#include "recolorset/PaletteImageFile.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -45,8 +46,9 @@ int PaletteFileCommand::run(const QCommandLineParser& parser)
     const bool recolor = parser.isSet(QStringLiteral("recolor"));
 
     Palette palette;
-    if (!loadPalette(palette, paletteFile, true, true, false)
-        || (recolor && !loadPalette(palette, parser.value(QStringLiteral("recolor")), false, false, true)))
+    if (!loadPalette(PaletteImageFile::readOriginalPalette, palette, paletteFile) ||
+        (recolor &&
+         !loadPalette(PaletteImageFile::readRecipes, palette, parser.value(QStringLiteral("recolor")))))
         return ExitFailure;
     const PaletteFileContent content =
         PaletteFileContent::fromPalette(palette, recolor, QFileInfo(output).completeBaseName());

@@ -5,8 +5,8 @@
 
 #include "model/Palette.h"
 #include "recolorset/ExportSettings.h"
-#include "recolorset/FileError.h"
 #include "recolorset/ImageSet.h"
+#include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecolorSetWriter.h"
 #include "recolorset/WriteReport.h"
 
@@ -18,10 +18,11 @@ RecolorCommand::RecolorCommand(Console& console)
     : Command(console, {QStringLiteral("recolor"),
             tr("Write the recolored images of index images."),
             tr("--palette Palette_pHASH.png --recolor Recolor_pHASH.png -o DIR INDEX.png..."),
-            tr("Writes INDEX_Recolored.png for each index image, recolored with the recipes of the\n"
-               "recolor palette: what the window's \"Export Recolored Images...\" writes after\n"
-               "\"Open Index Images...\" and \"Open Recolor Palette...\". An index image that does not\n"
-               "belong to the palette is refused; the others are still done.")})
+            tr("Writes SPRITE_Recolored.png for each index image SPRITE_indexed_pHASH.png or\n"
+               "SPRITE_idx_pHASH.png (NAME_Recolored.png for another name NAME.png), recolored with\n"
+               "the recipes of the recolor palette: what the window's \"Export Recolored Images...\"\n"
+               "writes after \"Open Index Images...\" and \"Open Recolor Palette...\". An index image that\n"
+               "does not belong to the palette is refused; the others are still done.")})
 {
 }
 
@@ -40,22 +41,15 @@ int RecolorCommand::run(const QCommandLineParser& parser)
     const QStringList files = requiredFiles(parser, tr("index images"));
 
     Palette palette;
-    if (!loadPalette(palette, paletteFile, true, true, false) || !loadPalette(palette, recolorFile, false, false, true))
+    if (!loadPalette(PaletteImageFile::readOriginalPalette, palette, paletteFile) ||
+        !loadPalette(PaletteImageFile::readRecipes, palette, recolorFile))
         return ExitFailure;
 
     ImageSet images;
-    bool allDecoded = true;
-    console.beginProgress(tr("Reading"), files.size());
-    for (const QString& file : files) {
-        console.advanceProgress();
-        try {
-            images[file] = std::make_shared<QImage>(IndexImageInput::decode(file, palette));
-        } catch (const FileError& error) {
-            reportFileError(error);
-            allDecoded = false;
-        }
-    }
-    console.endProgress();
+    bool allDecoded = eachInputFile(tr("Reading"), files, [&](int, const QString& file) {
+        images[file] = std::make_shared<QImage>(IndexImageInput::decode(file, palette));
+        return true;
+    });
     if (images.empty() || !prepareOutputFolder(folder))
         return ExitFailure;
 

@@ -38,10 +38,17 @@ function(tintwerk_add_index_images target)
     foreach(sprite IN LISTS ARG_SPRITES)
         get_filename_component(sprite "${sprite}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
         get_filename_component(name "${sprite}" NAME)
-        # The sprite's name without its last four characters, the ".png", as the program forms it.
-        string(LENGTH "${name}" length)
-        math(EXPR length "${length} - 4")
-        string(SUBSTRING "${name}" 0 ${length} base)
+        # The base name as the program forms it (RecolorSetFileName): the sprite's name without its
+        # last four characters, the ".png", or without its suffix when it is named like an index
+        # image itself.
+        set(hex "[0-9A-F]")
+        if(name MATCHES "^(.*)_(indexed|idx)_p${hex}${hex}${hex}${hex}${hex}${hex}${hex}${hex}\\.png$")
+            set(base "${CMAKE_MATCH_1}")
+        else()
+            string(LENGTH "${name}" length)
+            math(EXPR length "${length} - 4")
+            string(SUBSTRING "${name}" 0 ${length} base)
+        endif()
         string(TOLOWER "${base}" key)
         if(key IN_LIST seen)
             message(FATAL_ERROR "tintwerk_add_index_images: two sprites are named ${name}; their index images would overwrite each other")

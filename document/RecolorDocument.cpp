@@ -115,14 +115,14 @@ void RecolorDocument::changeRecipe(std::shared_ptr<PaletteGroup> group, const Pa
 void RecolorDocument::loadGroups(const QImage& paletteImage, const QString& fileName)
 {
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
-    PaletteImageFile::load(*livePalette, paletteImage, fileName, false, true, false);
+    PaletteImageFile::readGroups(*livePalette, paletteImage, fileName);
     history->push(new RecordedGroupingChange(this, tr("Open Original Palette"), std::move(before)));
 }
 
 void RecolorDocument::loadRecipes(const QImage& paletteImage, const QString& fileName)
 {
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
-    PaletteImageFile::load(*livePalette, paletteImage, fileName, false, false, true);
+    PaletteImageFile::readRecipes(*livePalette, paletteImage, fileName);
     history->push(new RecordedGroupingChange(this, tr("Open Recolor Palette"), std::move(before)));
 }
 

@@ -1,5 +1,6 @@
 #include "recolorset/IndexImageSet.h"
 
+#include "model/ColorImage.h"
 #include "model/Palette.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFileReader.h"
@@ -9,9 +10,8 @@
 bool IndexImageSet::findForeignIndex(const QImage& indexImage, const Palette& palette, ForeignIndex* found)
 {
     const auto spaced = palette.getSpacedColorList();
-    const QImage image = indexImage.format() == QImage::Format_ARGB32
-                             ? indexImage
-                             : indexImage.convertToFormat(QImage::Format_ARGB32);
+    // The pixels the decoding reads, so that an image passed here decodes to the palette's colors.
+    const QImage image = toStraightArgb32(indexImage);
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -27,6 +27,14 @@ bool IndexImageSet::findForeignIndex(const QImage& indexImage, const Palette& pa
     return false;
 }
 
+std::unique_ptr<QImage> IndexImageSet::decodeImage(const QImage& indexImage, const Palette& palette,
+                                                   ForeignIndex* foreign)
+{
+    if (findForeignIndex(indexImage, palette, foreign))
+        return nullptr;
+    return palette.CreateColorImage(indexImage);
+}
+
 ImageSet IndexImageSet::decode(const QStringList& fileNames, const Palette& palette)
 {
     ImageSet images;
@@ -37,14 +45,15 @@ ImageSet IndexImageSet::decode(const QStringList& fileNames, const Palette& pale
         if (indexImage.isNull())
             throw FileError(fileName, tr("Could not read %1.").arg(shown), reader.errorString());
         ForeignIndex foreign;
-        if (findForeignIndex(indexImage, palette, &foreign))
+        std::unique_ptr<QImage> decoded = decodeImage(indexImage, palette, &foreign);
+        if (!decoded)
             throw FileError(fileName, tr("%1 does not belong to this palette.").arg(shown),
                             tr("Its pixel at (%1, %2) holds index %3, which names none of the palette's "
                                "colors.")
                                 .arg(foreign.pixel.x())
                                 .arg(foreign.pixel.y())
                                 .arg(foreign.index));
-        images[fileName] = std::shared_ptr<QImage>(palette.CreateColorImage(indexImage));
+        images[fileName] = std::move(decoded);
     }
     return images;
 }

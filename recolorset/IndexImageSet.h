@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <memory>
+
 class Palette;
 
 /// Reopening exported index images: each is read, checked against its original palette, and
@@ -26,6 +28,12 @@ public:
     /// The first visible pixel, in reading order, whose index names no color of the palette;
     /// false when every visible pixel names one, i.e. the image belongs to the palette.
     static bool findForeignIndex(const QImage& indexImage, const Palette& palette, ForeignIndex* found);
+
+    /// The index image in full color against the palette (Palette::CreateColorImage()), or null
+    /// when it does not belong to the palette, with `foreign` set to the first pixel that names
+    /// no color of it. Each caller words the refusal for its own user.
+    static std::unique_ptr<QImage> decodeImage(const QImage& indexImage, const Palette& palette,
+                                               ForeignIndex* foreign);
 
     /// Every file read, checked and decoded against the palette (Palette::CreateColorImage()),
     /// keyed by its file name. All or nothing: throws FileError naming the first file that cannot

@@ -1,5 +1,6 @@
 #include "recolorset/PaletteImageFile.h"
 
+#include "model/ColorImage.h"
 #include "model/Palette.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFileReader.h"
@@ -22,8 +23,8 @@ struct RunCount
 RunCount countRuns(const QImage& source)
 {
     constexpr QRgb separator = 0x00ffffffu;
-    const QImage image =
-        source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
+    // The pixels the model reads, so that the count bounds what it will build.
+    const QImage image = toStraightArgb32(source);
     qint64 runs = 0;
     qint64 pixels = 0;
     qint64 current = 0;
@@ -90,8 +91,42 @@ void PaletteImageFile::load(Palette& palette, const QImage& image, const QString
     }
 }
 
-void PaletteImageFile::load(Palette& palette, const QString& fileName, bool replaceColors, bool replaceGroups,
-                            bool applyRecolor)
+void PaletteImageFile::readOriginalPalette(Palette& palette, const QImage& image, const QString& fileName)
 {
-    load(palette, read(fileName), fileName, replaceColors, replaceGroups, applyRecolor);
+    load(palette, image, fileName, true, true, false);
+}
+
+void PaletteImageFile::readOriginalPalette(Palette& palette, const QString& fileName)
+{
+    readOriginalPalette(palette, read(fileName), fileName);
+}
+
+void PaletteImageFile::readGroups(Palette& palette, const QImage& image, const QString& fileName)
+{
+    load(palette, image, fileName, false, true, false);
+}
+
+void PaletteImageFile::readGroups(Palette& palette, const QString& fileName)
+{
+    readGroups(palette, read(fileName), fileName);
+}
+
+void PaletteImageFile::readRecipes(Palette& palette, const QImage& image, const QString& fileName)
+{
+    load(palette, image, fileName, false, false, true);
+}
+
+void PaletteImageFile::readRecipes(Palette& palette, const QString& fileName)
+{
+    readRecipes(palette, read(fileName), fileName);
+}
+
+void PaletteImageFile::readPaletteAndRecipes(Palette& palette, const QImage& image, const QString& fileName)
+{
+    load(palette, image, fileName, true, true, true);
+}
+
+void PaletteImageFile::readPaletteAndRecipes(Palette& palette, const QString& fileName)
+{
+    readPaletteAndRecipes(palette, read(fileName), fileName);
 }

@@ -27,15 +27,33 @@ public:
     /// the pixels, before any palette is built; 0 for an image that is no palette image.
     static qint64 colorCount(const QImage& image);
 
-    /// Reads the palette image into the palette with the model's three switches (see
-    /// Palette::LoadFromPaletteImage()). Throws FileError naming the file, the model's message as
-    /// the detail, and leaves the palette unchanged: an image that holds no groups "is not a
-    /// palette image"; other model errors (repeat colors, metadata that does not fit or holds
-    /// absurd values) "could not be used".
+    /// The four ways the program reads a palette image into a palette. Each throws FileError
+    /// naming the file, the model's message as the detail (see Palette::LoadFromPaletteImage()),
+    /// and leaves the palette unchanged: an image that holds no groups "is not a palette image";
+    /// other model errors (repeat colors, metadata that does not fit or holds absurd values)
+    /// "could not be used". The overloads without an image read() the file first.
+
+    /// An original palette as a palette of its own: its colors and groups replace the
+    /// palette's, whose recipes start anew. One that repeats a color (a recolor palette) is
+    /// refused.
+    static void readOriginalPalette(Palette& palette, const QImage& image, const QString& fileName);
+    static void readOriginalPalette(Palette& palette, const QString& fileName);
+
+    /// The groups of an original palette laid onto the palette's own colors.
+    static void readGroups(Palette& palette, const QImage& image, const QString& fileName);
+    static void readGroups(Palette& palette, const QString& fileName);
+
+    /// The recipes of a recolor palette given to the palette's groups, in order.
+    static void readRecipes(Palette& palette, const QImage& image, const QString& fileName);
+    static void readRecipes(Palette& palette, const QString& fileName);
+
+    /// A palette image as a palette of its own, recipes included: its colors, groups and
+    /// recipes replace the palette's.
+    static void readPaletteAndRecipes(Palette& palette, const QImage& image, const QString& fileName);
+    static void readPaletteAndRecipes(Palette& palette, const QString& fileName);
+
+private:
+    // Palette::LoadFromPaletteImage() with its three switches, its errors made FileErrors.
     static void load(Palette& palette, const QImage& image, const QString& fileName, bool replaceColors,
                      bool replaceGroups, bool applyRecolor);
-
-    /// read() then load().
-    static void load(Palette& palette, const QString& fileName, bool replaceColors, bool replaceGroups,
-                     bool applyRecolor);
 };

@@ -1,5 +1,7 @@
 #include "recolorset/RecolorSetNames.h"
 
+#include "recolorset/RecolorSetFileName.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -12,11 +14,19 @@ namespace RecolorSetNames {
 
 QString baseName(const QString& fileName)
 {
-    const QString name = QFileInfo(fileName).fileName();
-    return name.left(qMax(0, name.size() - 4));
+    return RecolorSetFileName::parse(fileName).baseName;
 }
 
 QStringList distinctBaseNames(const QStringList& fileNames)
+{
+    QStringList baseNames;
+    baseNames.reserve(fileNames.size());
+    for (const QString& fileName : fileNames)
+        baseNames << baseName(fileName);
+    return distinctBaseNames(fileNames, baseNames);
+}
+
+QStringList distinctBaseNames(const QStringList& fileNames, const QStringList& baseNames)
 {
     // The order of full names is also the order in which the window keeps and exports its images,
     // so "the first keeps its name" means the same everywhere.
@@ -31,7 +41,7 @@ QStringList distinctBaseNames(const QStringList& fileNames)
     QSet<QString> taken;
     const auto isFree = [&](const QString& name) { return !taken.contains(name.toCaseFolded()); };
     for (const int i : order) {
-        const QString base = baseName(fileNames[i]);
+        const QString& base = baseNames[i];
         QString name = base;
         const QString folder = QFileInfo(fileNames[i]).dir().dirName();
         if (!isFree(name) && !folder.isEmpty())
@@ -73,7 +83,7 @@ QString recoloredImageName(const QString& baseName)
 
 QString hashFromIndexImageName(const QString& fileName)
 {
-    return QFileInfo(fileName).fileName().right(12).left(8);
+    return RecolorSetFileName::parse(fileName).hashPlace;
 }
 
 QString originalPalettePathFor(const QString& indexImageFile)

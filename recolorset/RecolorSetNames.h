@@ -8,8 +8,10 @@
 /// palette of an index image can be found again from the index image's name alone.
 namespace RecolorSetNames {
 
-/// An opened image's file name without its folder and without its last four characters (the
-/// ".png" of the files the program opens).
+/// The name the exports give an opened image's files (RecolorSetFileName::baseName): the file's
+/// name without its folder and its last four characters (the ".png" of the files the program
+/// opens), or for an index image the sprite's name, so that a reopened set exported again keeps
+/// its names.
 QString baseName(const QString& fileName);
 
 /// One base name per file, in the order of the files, no two alike (compared without regard to
@@ -18,6 +20,10 @@ QString baseName(const QString& fileName);
 /// the same set: the first keeps its base name, a later clash gets its folder's name added
 /// ("sprite (b)"), and one that still clashes a number ("sprite (2)").
 QStringList distinctBaseNames(const QStringList& fileNames);
+
+/// distinctBaseNames() for base names chosen by the caller: baseNames[i] stands for fileNames[i],
+/// whose full name and folder decide the order and the names added on a clash.
+QStringList distinctBaseNames(const QStringList& fileNames, const QStringList& baseNames);
 
 /// "%1_idx_p%2.png": an index image written on its own, always in the grouped layout.
 QString indexImageName(const QString& baseName, const QString& hash);
@@ -31,7 +37,8 @@ QString recolorPaletteName(const QString& hash);
 QString recoloredImageName(const QString& baseName);
 
 /// The palette hash that an index image's name carries: the eight characters before its last
-/// four. A name shorter than twelve characters gives its first eight.
+/// four, whatever the rest of the name (RecolorSetFileName::hashPlace). A name shorter than
+/// twelve characters gives its first eight.
 QString hashFromIndexImageName(const QString& fileName);
 
 /// Where the original palette of this index image lies when the set was exported together:

@@ -111,6 +111,7 @@ private slots:
     void cleanup();
 
     void roundTrip();
+    void reopenedSetIsExportedUnderItsNames();
     void withoutMetadataTheSetCannotBeReopened();
     void fileNames();
     void hashFollowsMetadataPreference();
@@ -255,6 +256,44 @@ void TestExportAndReopen::roundTrip()
                                     .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(recolored, exported);
     }
+}
+
+void TestExportAndReopen::reopenedSetIsExportedUnderItsNames()
+{
+    openSprites();
+    makeGroupsAndRecolors();
+    const QString h = hash(true);
+    const QString first = exportFolder(QStringLiteral("first"));
+    const QString firstOwn = exportFolder(QStringLiteral("first_idx"));
+    prompter->fileAnswers = {first, firstOwn};
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger("actionExport_All");
+    trigger("actionExport_Index_Image");
+    const QStringList setNames{"Palette_p" + h + ".png", "Recolor_p" + h + ".png", "a_indexed_p" + h + ".png",
+                               "b_indexed_p" + h + ".png"};
+    QCOMPARE(filesIn(first), setNames);
+
+    // One reopened through each kind of index image name, then given its recipes back.
+    prompter->fileListAnswers.push_back(
+        {QDir(first).filePath("a_indexed_p" + h + ".png"), QDir(firstOwn).filePath("b_idx_p" + h + ".png")});
+    trigger("actionOpen_Index_Image");
+    QCOMPARE(hash(true), h);
+    prompter->fileAnswers = {QDir(first).filePath("Recolor_p" + h + ".png")};
+    trigger("actionOpen_Palette_as_Recolor");
+
+    const QString again = exportFolder(QStringLiteral("again"));
+    const QString own = exportFolder(QStringLiteral("again_idx"));
+    const QString recolored = exportFolder(QStringLiteral("again_recolored"));
+    prompter->fileAnswers = {again, own, recolored};
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger("actionExport_All");
+    trigger("actionExport_Index_Image");
+    trigger("actionExport_Recolored_Images");
+    QCOMPARE(filesIn(again), setNames);
+    QCOMPARE(filesIn(own), (QStringList{"a_idx_p" + h + ".png", "b_idx_p" + h + ".png"}));
+    QCOMPARE(filesIn(recolored), (QStringList{"a_Recolored.png", "b_Recolored.png"}));
+    for (const QString& name : setNames)
+        QCOMPARE(QImage(QDir(again).filePath(name)), QImage(QDir(first).filePath(name)));
 }
 
 void TestExportAndReopen::withoutMetadataTheSetCannotBeReopened()

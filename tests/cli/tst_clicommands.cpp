@@ -82,6 +82,7 @@ private slots:
     void exportThenDecodeGivesTheSprites_data();
     void exportThenDecodeGivesTheSprites();
     void indexGivesTheIndexImagesOfExport();
+    void indexImagesGoByTheirSpritesNames();
     void failures_data();
     void failures();
     void readOnlyOutputFolderKeepsItsFiles();
@@ -164,6 +165,29 @@ void TestCliCommands::indexGivesTheIndexImagesOfExport()
     QCOMPARE(filesIn(indexed), filesIn(setFolder).filter("_indexed_p"));
     for (const QString& name : filesIn(indexed))
         QVERIFY2(fileBytes(QDir(indexed).filePath(name)) == fileBytes(QDir(setFolder).filePath(name)), qPrintable(name));
+}
+
+void TestCliCommands::indexImagesGoByTheirSpritesNames()
+{
+    const QString palette = exportedFile("Palette_p");
+    const QString hash = QFileInfo(palette).fileName().mid(9, 8);
+    const QStringList indexImages{exportedFile("a_indexed_p"), exportedFile("b_indexed_p")};
+
+    const QString recolored = freshFolder(dir.path(), "recolored");
+    CliResult result = runCli(QStringList{"recolor", "--palette", palette, "--recolor",
+                                          exportedFile("Recolor_p"), "-o", recolored} +
+                              indexImages);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(filesIn(recolored), (QStringList{"a_Recolored.png", "b_Recolored.png"}));
+
+    // Only the last suffix is taken off: what stands before it is the sprite's name.
+    const QString twice = path("a_indexed_p11111111_indexed_p" + hash + ".png");
+    QFile::remove(twice);
+    QVERIFY(QFile::copy(indexImages[0], twice));
+    const QString decoded = freshFolder(dir.path(), "decoded_twice");
+    result = runCli({"decode", "--palette", palette, "-o", decoded, twice});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(filesIn(decoded), QStringList{"a_indexed_p11111111.png"});
 }
 
 void TestCliCommands::failures_data()

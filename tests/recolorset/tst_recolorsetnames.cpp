@@ -12,6 +12,7 @@ private slots:
     void hashFromName();
     void distinctBaseNames_data();
     void distinctBaseNames();
+    void distinctChosenBaseNames();
 };
 
 void TestRecolorSetNames::patterns()
@@ -66,6 +67,12 @@ void TestRecolorSetNames::distinctBaseNames_data()
     QTest::newRow("a file already named like a renamed one")
         << QStringList{"/a/sprite.png", "/b/sprite.png", "/c/sprite (b).png"}
         << QStringList{"sprite", "sprite (b)", "sprite (b) (c)"};
+    QTest::newRow("reopened index images keep their sprites' names")
+        << QStringList{"/set/a_indexed_p0A1B2C3D.png", "/set/b_idx_p0A1B2C3D.png",
+                       "/set/c_indexed_p0a1b2c3d.png"}
+        << QStringList{"a", "b", "c_indexed_p0a1b2c3d"};
+    QTest::newRow("a sprite and its index image")
+        << QStringList{"/set/a.png", "/set/a_indexed_p0A1B2C3D.png"} << QStringList{"a", "a (set)"};
     QTest::newRow("same file twice") << QStringList{"/a/hero.png", "/a/hero.png"} << QStringList{"hero", "hero (a)"};
 }
 
@@ -74,6 +81,17 @@ void TestRecolorSetNames::distinctBaseNames()
     QFETCH(QStringList, files);
     QFETCH(QStringList, names);
     QCOMPARE(RecolorSetNames::distinctBaseNames(files), names);
+}
+
+void TestRecolorSetNames::distinctChosenBaseNames()
+{
+    // The names given are kept and made distinct; the files still decide the order and the folder
+    // names added, as for names taken from the files.
+    const QStringList files{"/x/b/hero_indexed_p0A1B2C3D.png", "/x/a/hero_idx_p0A1B2C3D.png",
+                            "/x/a/slime.png"};
+    const QStringList chosen{"hero_decoded", "hero_decoded", "slime_decoded"};
+    QCOMPARE(RecolorSetNames::distinctBaseNames(files, chosen),
+             (QStringList{"hero_decoded (b)", "hero_decoded", "slime_decoded"}));
 }
 
 QTEST_GUILESS_MAIN(TestRecolorSetNames)

@@ -37,6 +37,10 @@ QImage indexImageOf(std::initializer_list<quint32> indexes)
 
 } // namespace
 
+// One of PaletteImageFile's named reads.
+using PaletteRead = void (*)(Palette&, const QString&);
+Q_DECLARE_METATYPE(PaletteRead)
+
 class TestRecolorSetReading : public QObject
 {
     Q_OBJECT
@@ -46,6 +50,8 @@ private slots:
     void colorCountBoundsThePalette();
     void foreignIndex_data();
     void foreignIndex();
+    void namedReadsTakeTheirParts_data();
+    void namedReadsTakeTheirParts();
     void loadErrorsNameTheFile();
     void emptySetIsNotExported();
 };
@@ -101,6 +107,62 @@ void TestRecolorSetReading::foreignIndex()
     }
 }
 
+void TestRecolorSetReading::namedReadsTakeTheirParts_data()
+{
+    // The palette read into: 0 one color of its own, 1 the file's five colors and a sixth in one
+    // group, 2 the file's colors in its groups.
+    using Read = PaletteRead;
+    QTest::addColumn<Read>("read");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("colors");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<float>("hueShift"); // of the group of two colors
+    QTest::newRow("original palette") << Read(PaletteImageFile::readOriginalPalette) << 0 << 5 << 2 << 0.0f;
+    // The color the file lacks is left to a group of its own.
+    QTest::newRow("groups onto its own colors") << Read(PaletteImageFile::readGroups) << 1 << 6 << 3 << 0.0f;
+    QTest::newRow("recipes") << Read(PaletteImageFile::readRecipes) << 2 << 5 << 2 << 0.25f;
+    QTest::newRow("palette and recipes")
+        << Read(PaletteImageFile::readPaletteAndRecipes) << 0 << 5 << 2 << 0.25f;
+}
+
+void TestRecolorSetReading::namedReadsTakeTheirParts()
+{
+    QFETCH(PaletteRead, read);
+    QFETCH(int, start);
+    QFETCH(int, colors);
+    QFETCH(int, groups);
+    QFETCH(float, hueShift);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Palette source = twoGroups();
+    PaletteGroupRemapParams recipe = source.GetPaletteGroup(1)->GetRemapParams();
+    recipe.hueShift = 0.25f;
+    source.GetPaletteGroup(1)->SetRemapParams(recipe);
+    const QString file = dir.filePath(QStringLiteral("Palette_p1.png"));
+    QVERIFY(source.SaveToPaletteImage(false, true, true, 0, 0)->save(file));
+
+    Palette target = twoGroups();
+    if (start < 2) {
+        QImage own(1, 1, QImage::Format_ARGB32);
+        own.fill(qRgb(1, 2, 3));
+        if (start == 0)
+            target = Palette();
+        target.AddImageColors(own);
+        target.Reset();
+    }
+    read(target, file);
+    QCOMPARE(target.GetPaletteColorCount(), colors);
+    QCOMPARE(target.GetPaletteGroupCount(), groups);
+    int groupsOfTwo = 0;
+    for (int g = 0; g < groups; ++g) {
+        const auto group = target.GetPaletteGroup(g);
+        groupsOfTwo += group->GetColorCount() == 2 ? 1 : 0;
+        QCOMPARE(group->GetRemapParams().hueShift, group->GetColorCount() == 2 ? hueShift : 0.0f);
+    }
+    QCOMPARE(groupsOfTwo, 1);
+}
+
 void TestRecolorSetReading::loadErrorsNameTheFile()
 {
     QTemporaryDir dir;
@@ -114,7 +176,7 @@ void TestRecolorSetReading::loadErrorsNameTheFile()
     Palette target = twoGroups();
     const QString before = target.GetPaletteStructureMD5(true);
     try {
-        PaletteImageFile::load(target, sprite, false, true, false);
+        PaletteImageFile::readGroups(target, sprite);
         QFAIL("a sprite was taken for a palette");
     } catch (const FileError& error) {
         QCOMPARE(error.text(), QStringLiteral("%1 is not a palette image.").arg(QDir::toNativeSeparators(sprite)));
@@ -126,7 +188,7 @@ void TestRecolorSetReading::loadErrorsNameTheFile()
         red.fill(qRgb(255, 0, 0));
         single.AddImageColors(red);
         single.Reset();
-        PaletteImageFile::load(single, original, false, false, true);
+        PaletteImageFile::readRecipes(single, original);
         QFAIL("a palette of two groups was applied to one of one group");
     } catch (const FileError& error) {
         QVERIFY(error.text().contains(QDir::toNativeSeparators(original)));
