@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/RecipeControl.h"
 #include "model/LivePicture.h"
 #include "model/PaletteGroupRemapParams.h"
 
@@ -247,10 +248,8 @@ private:
     void updateEditorSliders();
     void showRecipe(const PaletteGroupRemapParams& params);
     void showPicker();
-    enum class RecipeControl { Hue, Saturation, Value, HueScale, SaturationScale, ValueScale, Opacity, KeyColor, Reset };
     void editSelectedRecipe(RecipeControl control, void (*edit)(PaletteGroupRemapParams&, float), float value);
     bool controlIsHeld(RecipeControl control) const;
-    void selectedRecipeReplaced();
     void resetSelectedRecolor();
 
     std::unique_ptr<Ui::TintwerkMain> ui;

@@ -49,7 +49,7 @@ void TintwerkMain::deleteBackupPalette()
 
 void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
 {
-    Palette& palette = document->palette();
+    const Palette& palette = document->palette();
     const auto groupCount = static_cast<unsigned long>(qMax(0, numberOfClusters));
     clusteringSavesRecolors = saveRecolors;
     auto job = std::make_shared<DetachedClustering>(palette, groupCount, appliedClustering.get());
@@ -123,12 +123,12 @@ void TintwerkMain::dropClustering()
 
 void TintwerkMain::applyClustering(const std::shared_ptr<DetachedClustering>& job)
 {
-    Palette& palette = document->palette();
-    std::vector<PaletteGroupRemapParams> recolors;
-    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i)
-        recolors.push_back(palette.GetPaletteGroup(i)->GetRemapParams());
+    // The strip and the views follow the document's report of the new groups.
+    document->previewRegrouping([this, &job](Palette& palette) {
+        std::vector<PaletteGroupRemapParams> recolors;
+        for (int i = 0; i < palette.GetPaletteGroupCount(); ++i)
+            recolors.push_back(palette.GetPaletteGroup(i)->GetRemapParams());
 
-    {
         BusyCursor busy;
         job->applyTo(palette);
         appliedClustering = job;
@@ -142,11 +142,7 @@ void TintwerkMain::applyClustering(const std::shared_ptr<DetachedClustering>& jo
                     group->SetRemapParams(recolors[size_t(j)]);
             }
         }
-    }
-
-    constructSwatches();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    });
 }
 
 void TintwerkMain::restoreBackupPalette()

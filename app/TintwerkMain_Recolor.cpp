@@ -53,15 +53,11 @@ void TintwerkMain::editSelectedRecipe(RecipeControl control, void (*edit)(Palett
 {
     if (!selectedGroup)
         return;
-    static const char* const stepNames[] = {
-        QT_TR_NOOP("Hue Shift"),   QT_TR_NOOP("Saturation Shift"), QT_TR_NOOP("Value Shift"),
-        QT_TR_NOOP("Hue Scale"),   QT_TR_NOOP("Saturation Scale"), QT_TR_NOOP("Value Scale"),
-        QT_TR_NOOP("Transparency"), QT_TR_NOOP("Key Color"),       QT_TR_NOOP("Reset Recolor")};
     PaletteGroupRemapParams recipe = selectedGroup->GetRemapParams();
     edit(recipe, value);
     const bool continuing = controlIsHeld(control) && !recipeGestureStarted;
     recipeGestureStarted = false;
-    document->changeRecipe(selectedGroup, recipe, tr(stepNames[int(control)]), int(control), continuing);
+    document->changeRecipe(selectedGroup, recipe, control, continuing);
 }
 
 bool TintwerkMain::controlIsHeld(RecipeControl control) const
@@ -184,27 +180,14 @@ void TintwerkMain::showPicker()
     colorPicker->show();
 }
 
-void TintwerkMain::selectedRecipeReplaced()
-{
-    updateEditorSliders();
-    updateEditorSwatchColors();
-    updateRecolorDisplay();
-}
-
 void TintwerkMain::on_newColorPreview(const QColor& color)
 {
     // The picker was accepted: its color becomes one undo step, made from the recipe the group
     // had when the picker opened (the previews were only shown, not recorded).
     if (!selectedGroup)
         return;
-    PaletteGroupRemapParams chosen = pickerRestoreParams;
-    if (color.rgba() != pickerStartColor) {
-        selectedGroup->SetRemapParams(color);
-        chosen = selectedGroup->GetRemapParams();
-    }
-    selectedGroup->SetRemapParams(pickerRestoreParams);
-    document->changeRecipe(selectedGroup, chosen, tr("Key Color"), int(RecipeControl::KeyColor), false);
-    selectedRecipeReplaced();
+    on_newColorConfirmed(color);
+    document->changeRecipe(selectedGroup, selectedGroup->GetRemapParams(), RecipeControl::KeyColor, false);
 }
 
 void TintwerkMain::on_newColorConfirmed(const QColor& color)
@@ -214,26 +197,21 @@ void TintwerkMain::on_newColorConfirmed(const QColor& color)
     if (!selectedGroup)
         return;
     if (color.rgba() == pickerStartColor)
-        selectedGroup->SetRemapParams(pickerRestoreParams);
+        document->previewRecipe(selectedGroup, pickerRestoreParams);
     else
-        selectedGroup->SetRemapParams(color);
-    selectedRecipeReplaced();
+        document->previewKeyColor(selectedGroup, color);
 }
 
 void TintwerkMain::on_newColorRejected()
 {
-    if (!selectedGroup)
-        return;
-    selectedGroup->SetRemapParams(pickerRestoreParams);
-    selectedRecipeReplaced();
+    document->revertRecipePreview();
 }
 
 void TintwerkMain::resetSelectedRecolor()
 {
     if (!selectedGroup)
         return;
-    document->changeRecipe(selectedGroup, PaletteGroupRemapParams(), tr("Reset Recolor"), int(RecipeControl::Reset),
-                           false);
+    document->changeRecipe(selectedGroup, PaletteGroupRemapParams(), RecipeControl::Reset, false);
 }
 
 void TintwerkMain::on_singleGroupResetButton_clicked()
