@@ -50,7 +50,7 @@ void TintwerkMain::constructSwatches()
     }
 
     for (PaletteGroupView* view : groupViews) {
-        if (view->GetPaletteGroup() == selectedGroup) {
+        if (view->GetPaletteGroup() == selection.group()) {
             changeSelectedGroup(view);
             return;
         }

@@ -249,9 +249,9 @@ void TintwerkMain::addColorImages(const QStringList& chosenFileNames)
 void TintwerkMain::showOpenSet()
 {
     constructSwatches();
-    updateOriginalDisplay();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    views->updateOriginalDisplay();
+    views->updateControlDisplay();
+    views->updateRecolorDisplay();
     setUIEnabledState(!document->images().empty());
 }
 
@@ -282,8 +282,7 @@ void TintwerkMain::populateImageMenu(const QStringList& fileNames)
         ui->menuImages->addAction(nextImageAction);
         ui->menuImages->addAction(previousImageAction);
     }
-    nextImageAction->setEnabled(fileNames.size() > 1);
-    previousImageAction->setEnabled(fileNames.size() > 1);
+    updateActions();
     updateWindowTitle();
 }
 
@@ -326,8 +325,5 @@ void TintwerkMain::on_changedSelectedFile(QAction* action)
 {
     selectedFileName = action->data().toString();
     updateWindowTitle();
-    updateOriginalDisplay();
-    updateControlDisplay();
-    updateRecolorDisplay();
-    updateSelectedColorOverlay();
+    views->updateAll();
 }
