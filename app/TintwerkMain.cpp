@@ -2,6 +2,7 @@
 #include "ui_TintwerkMain.h"
 
 #include "app/AutoGroupPreview.h"
+#include "app/ImageMenu.h"
 #include "app/Prompter.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AutomaticGroupGeneration.h"
@@ -26,14 +27,8 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     // On most keyboards "+" needs Shift, so Ctrl and the key it shares with "=" zooms in as well.
     ui->actionZoom_In->setShortcuts({ui->actionZoom_In->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
 
-    nextImageAction = new QAction(tr("Next Image"), this);
-    nextImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    connect(nextImageAction, &QAction::triggered, this, [this] { showNeighbourImage(1); });
-    previousImageAction = new QAction(tr("Previous Image"), this);
-    previousImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    connect(previousImageAction, &QAction::triggered, this, [this] { showNeighbourImage(-1); });
-    // Kept by the window, so that the shortcuts work while the menu holds nothing to switch to.
-    addActions({nextImageAction, previousImageAction});
+    imageMenu = new ImageMenu(ui->menuImages, this);
+    connect(imageMenu, &ImageMenu::imageChosen, this, &TintwerkMain::on_changedSelectedFile);
 
     ui->originalImageViewer->setTitle(tr("Original"));
     ui->controlImageViewer->setTitle(tr("Group Key"));
@@ -66,6 +61,9 @@ TintwerkMain::TintwerkMain(QWidget* parent)
         connect(viewer, qOverload<QPoint, ImageViewer*>(&ImageViewer::imageClicked), this,
                 &TintwerkMain::imageClicked);
 
+    groupStrip = new PaletteGroupStrip(ui->colorGroups);
+    connect(groupStrip, &PaletteGroupStrip::groupClicked, this,
+            qOverload<PaletteGroupView*>(&TintwerkMain::changeSelectedGroup));
     setUpRecolorEditor();
 
     autoGroups = new AutoGroupPreview(*document, this);
@@ -125,10 +123,7 @@ void TintwerkMain::documentGroupsChanged()
 
 void TintwerkMain::documentRecipeChanged(std::shared_ptr<PaletteGroup> group)
 {
-    for (PaletteGroupView* view : groupViews) {
-        if (view->GetPaletteGroup() == group)
-            view->SetPaletteGroup(group);
-    }
+    groupStrip->refreshGroup(group);
     if (group == selection.group())
         showEditedGroup();
     views->updateRecolorDisplay();
@@ -185,10 +180,6 @@ void TintwerkMain::updateActions()
     ui->resetPalette->setEnabled(working);
     ui->singleGroupResetButton->setEnabled(working);
     ui->RecolorControlGroup->setEnabled(selection.group() != nullptr);
-
-    const bool severalImages = imageEntries().size() > 1;
-    nextImageAction->setEnabled(severalImages);
-    previousImageAction->setEnabled(severalImages);
 }
 
 void TintwerkMain::showError(const QString& text, const QString& informativeText)

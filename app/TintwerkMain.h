@@ -2,6 +2,7 @@
 
 #include "app/ColorSelection.h"
 #include "app/ImageViews.h"
+#include "widgets/PaletteGroupStrip.h"
 #include "widgets/RecipeEditor.h"
 
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class AutoGroupPreview;
+class ImageMenu;
 class FileError;
 class RecolorSetWriter;
 class WriteReport;
@@ -26,7 +28,6 @@ class PaletteGroupView;
 class Preferences;
 class Prompter;
 class QAction;
-class QActionGroup;
 class QCloseEvent;
 class QImage;
 class RecolorDocument;
@@ -81,7 +82,7 @@ public:
     std::shared_ptr<PaletteGroup> editedGroup() const { return selection.group(); }
     const QString& shownFileName() const { return selectedFileName; }
     const std::map<QString, std::shared_ptr<QImage>>& openImages() const;
-    const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupViews; }
+    const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupStrip->views(); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -92,7 +93,7 @@ private slots:
     // Opening color images and switching between them.
     void on_actionOpen_Color_Image_triggered();
     void on_actionAdd_Color_Images_triggered();
-    void on_changedSelectedFile(QAction* action);
+    void on_changedSelectedFile(const QString& fileName);
 
     // Opening index images and palettes.
     void on_actionOpen_Index_Image_triggered();
@@ -150,9 +151,6 @@ private:
 
     // Opening.
     void populateImageMenu(const QStringList& fileNames);
-    QStringList imageTitles(const QStringList& fileNames) const;
-    QList<QAction*> imageEntries() const;
-    void showNeighbourImage(int step);
     void updateWindowTitle();
     bool confirmOpenAnyway(const QString& text, const QString& informativeText);
     bool confirmLargeImage();
@@ -198,11 +196,9 @@ private:
     AutomaticGroupGeneration* autoGroupDialog = nullptr;
     // The working face is shown (see setUIEnabledState()).
     bool working = false;
-    QActionGroup* imageActionGroup = nullptr;
-    QAction* nextImageAction = nullptr;
-    QAction* previousImageAction = nullptr;
+    ImageMenu* imageMenu = nullptr;
     QString selectedFileName;
-    std::vector<PaletteGroupView*> groupViews;
+    PaletteGroupStrip* groupStrip = nullptr;
 
     std::unique_ptr<Prompter> prompter;
 };

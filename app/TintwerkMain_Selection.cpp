@@ -51,29 +51,22 @@ void TintwerkMain::imageClicked(QPoint point, ImageViewer* source)
 void TintwerkMain::changeSelectedGroup(PaletteGroupView* view)
 {
     selection.setGroup(view ? view->GetPaletteGroup() : nullptr);
-    for (PaletteGroupView* each : groupViews)
-        each->setSelected(each == view);
+    groupStrip->setSelectedView(view);
     showEditedGroup();
     updateActions();
 }
 
 void TintwerkMain::changeSelectedGroup(std::shared_ptr<PaletteGroup> group)
 {
-    for (PaletteGroupView* view : groupViews) {
-        if (view->GetPaletteGroup() == group) {
-            changeSelectedGroup(view);
-            return;
-        }
-    }
+    if (PaletteGroupView* view = groupStrip->viewOf(group))
+        changeSelectedGroup(view);
 }
 
 void TintwerkMain::showEditedGroup()
 {
     ui->recipeEditor->showGroup(selection.group());
-    for (PaletteGroupView* view : groupViews) {
-        if (selection.group() && view->GetPaletteGroup() == selection.group())
-            view->SetPaletteGroup(selection.group());
-    }
+    if (selection.group())
+        groupStrip->refreshGroup(selection.group());
 }
 
 void TintwerkMain::on_actionSelect_All_triggered()
@@ -104,7 +97,7 @@ void TintwerkMain::on_actionEdit_Selected_Color_Group_triggered()
     if (!selection.hasColors())
         return;
     const QColor first = selection.colors().front()->GetColor();
-    for (PaletteGroupView* view : groupViews) {
+    for (PaletteGroupView* view : groupStrip->views()) {
         if (view->GetPaletteGroup()->ContainsColor(first)) {
             changeSelectedColors(std::shared_ptr<PaletteColor>(), false);
             changeSelectedGroup(view);
