@@ -1,11 +1,13 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "app/AutoGroupPreview.h"
+#include "app/ImageMenu.h"
 #include "app/Prompter.h"
-#include "document/RecolorDocument.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AutomaticGroupGeneration.h"
 #include "dialogs/Preferences.h"
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
 #include "widgets/PaletteGroupView.h"
@@ -25,14 +27,8 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     // On most keyboards "+" needs Shift, so Ctrl and the key it shares with "=" zooms in as well.
     ui->actionZoom_In->setShortcuts({ui->actionZoom_In->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
 
-    nextImageAction = new QAction(tr("Next Image"), this);
-    nextImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    connect(nextImageAction, &QAction::triggered, this, [this] { showNeighbourImage(1); });
-    previousImageAction = new QAction(tr("Previous Image"), this);
-    previousImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    connect(previousImageAction, &QAction::triggered, this, [this] { showNeighbourImage(-1); });
-    // Kept by the window, so that the shortcuts work while the menu holds nothing to switch to.
-    addActions({nextImageAction, previousImageAction});
+    imageMenu = new ImageMenu(ui->menuImages, this);
+    connect(imageMenu, &ImageMenu::imageChosen, this, &TintwerkMain::on_changedSelectedFile);
 
     ui->originalImageViewer->setTitle(tr("Original"));
     ui->controlImageViewer->setTitle(tr("Group Key"));
@@ -57,28 +53,36 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     history->setObjectName(QStringLiteral("menuHistory"));
     history->addActions({undo, redo});
     ui->menubar->insertMenu(ui->menuEdit->menuAction(), history);
-    // The window is not on screen yet, so visibility cannot decide which views to tie together.
-    linkScrolling(true);
-    for (ImageViewer* viewer : viewers()) {
-        connect(viewer, &ImageViewer::imageWheelZoomed, this, &TintwerkMain::imageWheelZoomed);
+
+    views = new ImageViews(
+        *document, selection, [this] { return getSelectedImage(); }, ui->originalImageViewer,
+        ui->controlImageViewer, ui->recolorImageViewer, this);
+    for (ImageViewer* viewer : views->viewers())
         connect(viewer, qOverload<QPoint, ImageViewer*>(&ImageViewer::imageClicked), this,
                 &TintwerkMain::imageClicked);
-    }
 
+    groupStrip = new PaletteGroupStrip(ui->colorGroups);
+    connect(groupStrip, &PaletteGroupStrip::groupClicked, this,
+            qOverload<PaletteGroupView*>(&TintwerkMain::changeSelectedGroup));
     setUpRecolorEditor();
 
+    autoGroups = new AutoGroupPreview(*document, this);
+    connect(autoGroups, &AutoGroupPreview::regroupingDeferred, this,
+            [this] { changeSelectedColors(std::shared_ptr<PaletteColor>(), false); });
     autoGroupDialog = new AutomaticGroupGeneration(this);
-    connect(autoGroupDialog, &AutomaticGroupGeneration::generateGroups, this, &TintwerkMain::autoGenerateGroups);
-    connect(autoGroupDialog, &QDialog::accepted, this, &TintwerkMain::deleteBackupPalette);
-    connect(autoGroupDialog, &QDialog::rejected, this, &TintwerkMain::restoreBackupPalette);
+    connect(autoGroupDialog, &AutomaticGroupGeneration::generateGroups, autoGroups,
+            &AutoGroupPreview::autoGenerateGroups);
+    connect(autoGroupDialog, &QDialog::accepted, autoGroups, &AutoGroupPreview::deleteBackupPalette);
+    connect(autoGroupDialog, &QDialog::rejected, this, [this] {
+        // The remembered grouping holds the very group objects that were there, so the group
+        // edited before the dialog opened is edited again.
+        selection.setGroup(autoGroups->editedGroupBefore());
+        autoGroups->restoreBackupPalette();
+    });
 
     setAcceptDrops(true);
 
     setUIEnabledState(false);
-    originalUpdatePending = false;
-    controlUpdatePending = false;
-    recolorUpdatePending = false;
-    overlayUpdatePending = false;
 }
 
 TintwerkMain::~TintwerkMain() = default;
@@ -91,6 +95,12 @@ const Palette& TintwerkMain::currentPalette() const
 const std::map<QString, std::shared_ptr<QImage>>& TintwerkMain::openImages() const
 {
     return document->images();
+}
+
+std::shared_ptr<QImage> TintwerkMain::getSelectedImage() const
+{
+    const auto found = document->images().find(selectedFileName);
+    return found == document->images().end() ? nullptr : found->second;
 }
 
 void TintwerkMain::closeEvent(QCloseEvent* event)
@@ -106,23 +116,17 @@ void TintwerkMain::documentGroupsChanged()
     // An edit, undo or redo of the groups: the strip is built anew (which ends the selection and
     // keeps the edited group where it still exists), and every view that shows groups follows.
     constructSwatches();
-    updateEditorSliders();
-    updateEditorSwatchColors();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    showEditedGroup();
+    views->updateControlDisplay();
+    views->updateRecolorDisplay();
 }
 
 void TintwerkMain::documentRecipeChanged(std::shared_ptr<PaletteGroup> group)
 {
-    for (PaletteGroupView* view : groupViews) {
-        if (view->GetPaletteGroup() == group)
-            view->SetPaletteGroup(group);
-    }
-    if (group == selectedGroup) {
-        updateEditorSliders();
-        updateEditorSwatchColors();
-    }
-    updateRecolorDisplay();
+    groupStrip->refreshGroup(group);
+    if (group == selection.group())
+        showEditedGroup();
+    views->updateRecolorDisplay();
 }
 
 void TintwerkMain::setPrompter(std::unique_ptr<Prompter> newPrompter)
@@ -132,39 +136,50 @@ void TintwerkMain::setPrompter(std::unique_ptr<Prompter> newPrompter)
 
 void TintwerkMain::setUIEnabledState(bool enabled)
 {
-    for (QAction* action : {ui->actionZoom_In, ui->actionZoom_Out, ui->actionZoom_Fit, ui->actionExport_All,
-                            ui->actionSelect_All, ui->actionSelect_None, ui->actionReset_Groups,
-                            ui->actionReset_Recolors, ui->actionSelect_Inverse, ui->actionExport_Index_Image,
-                            ui->actionOpen_Original_Palette, ui->actionExport_Recolor_Palette,
-                            ui->actionIsolate_Selected_Color, ui->actionExport_Original_Palette,
-                            ui->actionOpen_Palette_as_Recolor, ui->actionEdit_Selected_Color_Group,
-                            ui->actionExport_Recolored_Images, ui->actionAutomatic_Group_Generation,
-                            ui->actionAppend_Group_with_Selection, ui->actionAdd_Color_Images,
-                            ui->actionExport_Palette_File}) {
-        action->setEnabled(enabled);
-    }
-
-    ui->resetPalette->setEnabled(enabled);
-    ui->singleGroupResetButton->setEnabled(enabled);
-    ui->actionReset_Selected_Recolor->setEnabled(enabled);
-
+    working = enabled;
     ui->topControlsWidget->setVisible(enabled);
     ui->OpenImageToBeginBar->setVisible(!enabled);
 
     // With nothing open there is no group to edit: the editor must not stay live on one that is
     // gone, nor show its old values.
     if (!enabled) {
-        selectedGroup.reset();
-        ui->RecolorControlGroup->setEnabled(false);
-        updateEditorSwatchColors();
-        showRecipe(PaletteGroupRemapParams());
+        selection.setGroup(nullptr);
+        showEditedGroup();
+        ui->recipeEditor->showRecipe(PaletteGroupRemapParams());
         updateWindowTitle();
     }
+    updateActions();
 }
 
-std::vector<ImageViewer*> TintwerkMain::viewers() const
+void TintwerkMain::updateActions()
 {
-    return {ui->originalImageViewer, ui->controlImageViewer, ui->recolorImageViewer};
+    for (QAction* action : {ui->actionZoom_In,
+                            ui->actionZoom_Out,
+                            ui->actionZoom_Fit,
+                            ui->actionExport_All,
+                            ui->actionSelect_All,
+                            ui->actionSelect_None,
+                            ui->actionReset_Groups,
+                            ui->actionReset_Recolors,
+                            ui->actionSelect_Inverse,
+                            ui->actionExport_Index_Image,
+                            ui->actionOpen_Original_Palette,
+                            ui->actionExport_Recolor_Palette,
+                            ui->actionIsolate_Selected_Color,
+                            ui->actionExport_Original_Palette,
+                            ui->actionOpen_Palette_as_Recolor,
+                            ui->actionEdit_Selected_Color_Group,
+                            ui->actionExport_Recolored_Images,
+                            ui->actionAutomatic_Group_Generation,
+                            ui->actionAppend_Group_with_Selection,
+                            ui->actionAdd_Color_Images,
+                            ui->actionExport_Palette_File,
+                            ui->actionReset_Selected_Recolor}) {
+        action->setEnabled(working);
+    }
+    ui->resetPalette->setEnabled(working);
+    ui->singleGroupResetButton->setEnabled(working);
+    ui->RecolorControlGroup->setEnabled(selection.group() != nullptr);
 }
 
 void TintwerkMain::showError(const QString& text, const QString& informativeText)
@@ -174,6 +189,42 @@ void TintwerkMain::showError(const QString& text, const QString& informativeText
     message.informativeText = informativeText;
     message.buttons = QMessageBox::Ok;
     prompter->showMessage(message);
+}
+
+void TintwerkMain::on_actionZoom_In_triggered()
+{
+    views->zoomIn();
+}
+
+void TintwerkMain::on_actionZoom_Out_triggered()
+{
+    views->zoomOut();
+}
+
+void TintwerkMain::on_actionZoom_Fit_triggered()
+{
+    views->zoomFit();
+}
+
+void TintwerkMain::on_actionShow_Original_Color_toggled(bool checked)
+{
+    views->setViewShown(ui->originalImageViewer, checked);
+}
+
+void TintwerkMain::on_actionShow_Control_Map_toggled(bool checked)
+{
+    views->setViewShown(ui->controlImageViewer, checked);
+}
+
+void TintwerkMain::on_actionShow_Remapped_Color_toggled(bool checked)
+{
+    views->setViewShown(ui->recolorImageViewer, checked);
+}
+
+void TintwerkMain::on_actionAutomatic_Group_Generation_triggered()
+{
+    autoGroups->createBackupPalette(selection.group());
+    autoGroupDialog->exec();
 }
 
 void TintwerkMain::on_actionTintwerk_Preferences_triggered()

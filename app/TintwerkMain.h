@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QImage>
+#include "app/ColorSelection.h"
+#include "app/ImageViews.h"
+#include "widgets/PaletteGroupStrip.h"
+#include "widgets/RecipeEditor.h"
+
 #include <QMainWindow>
-#include <QMetaObject>
 #include <QPoint>
-#include <QRgb>
 #include <QString>
 #include <QStringList>
 
@@ -12,17 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "model/LivePicture.h"
-#include "model/PaletteGroupRemapParams.h"
-
-class AutomaticGroupGeneration;
-class ClickableSwatch;
-class DetachedClustering;
+class AutoGroupPreview;
+class ImageMenu;
 class FileError;
 class RecolorSetWriter;
 class WriteReport;
 struct ExportSettings;
-class ImagePositions;
 class ImageViewer;
 class Palette;
 class PaletteColor;
@@ -31,13 +28,10 @@ class PaletteGroupView;
 class Preferences;
 class Prompter;
 class QAction;
-class QActionGroup;
-class QColor;
-class QColorDialog;
 class QCloseEvent;
 class QImage;
-template <typename T> class QFutureWatcher;
 class RecolorDocument;
+class AutomaticGroupGeneration;
 
 namespace Ui {
 class TintwerkMain;
@@ -47,10 +41,11 @@ class TintwerkMain;
 /// group strip, the recolor editor and every menu command.
 ///
 /// The window shows a RecolorDocument, which holds the open images, the palette and the history
-/// of edits; the window keeps the views, the selection and the menus. Widgets never change the
-/// model themselves; they report through signals, the window's slots edit through the document,
-/// and the document's signals request refreshes, which run deferred and merged (see
-/// updateOriginalDisplay()).
+/// of edits. It hands each concern to a part of its own: the views and their refreshes
+/// (ImageViews), what is selected (ColorSelection), the recipe's controls (RecipeEditor) and the
+/// automatic grouping's previews (AutoGroupPreview). Widgets never change the model themselves;
+/// they report through signals, the window's slots edit through the document, and the document's
+/// signals request the refreshes.
 ///
 /// Its operations are split over several source files, named for what they do.
 class TintwerkMain : public QMainWindow
@@ -76,25 +71,18 @@ public:
     /// Adds the given color images to the open set, exactly as "Add Color Images..." does.
     void addColorImages(const QStringList& fileNames);
 
-    /// How many times each refresh has actually recomputed its picture; lets tests see that
-    /// requests merge.
-    struct RefreshCounts
-    {
-        int original = 0;
-        int control = 0;
-        int recolor = 0;
-        int overlay = 0;
-    };
-    RefreshCounts refreshCounts() const { return refreshes; }
+    /// How many times each refresh has actually recomputed its picture.
+    using RefreshCounts = ImageViews::RefreshCounts;
+    RefreshCounts refreshCounts() const { return views->refreshCounts(); }
 
     /// Read-only views of the window's state, for inspection.
     const RecolorDocument& currentDocument() const { return *document; }
     const Palette& currentPalette() const;
-    const std::vector<std::shared_ptr<PaletteColor>>& currentSelection() const { return selectedColors; }
-    std::shared_ptr<PaletteGroup> editedGroup() const { return selectedGroup; }
+    const std::vector<std::shared_ptr<PaletteColor>>& currentSelection() const { return selection.colors(); }
+    std::shared_ptr<PaletteGroup> editedGroup() const { return selection.group(); }
     const QString& shownFileName() const { return selectedFileName; }
     const std::map<QString, std::shared_ptr<QImage>>& openImages() const;
-    const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupViews; }
+    const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupStrip->views(); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -105,23 +93,14 @@ private slots:
     // Opening color images and switching between them.
     void on_actionOpen_Color_Image_triggered();
     void on_actionAdd_Color_Images_triggered();
-    void on_changedSelectedFile(QAction* action);
+    void on_changedSelectedFile(const QString& fileName);
 
     // Opening index images and palettes.
     void on_actionOpen_Index_Image_triggered();
     void on_actionOpen_Original_Palette_triggered();
     void on_actionOpen_Palette_as_Recolor_triggered();
 
-    // The display pipeline.
-    void updateOriginalDisplay();
-    void updateControlDisplay();
-    void updateRecolorDisplay();
-    void updateSelectedColorOverlay();
-    void updateOriginalDisplayInternal();
-    void updateControlDisplayInternal();
-    void updateRecolorDisplayInternal();
-    void updateSelectedColorOverlayInternal();
-    void imageWheelZoomed(QPoint viewportLocation, int delta);
+    // The views.
     void on_actionZoom_In_triggered();
     void on_actionZoom_Out_triggered();
     void on_actionZoom_Fit_triggered();
@@ -132,7 +111,6 @@ private slots:
     // Selection and group editing.
     void imageClicked(QPoint point, ImageViewer* source);
     void changeSelectedGroup(PaletteGroupView* view);
-    void changeSelectedGroup(std::shared_ptr<PaletteGroup> group);
     void on_actionSelect_All_triggered();
     void on_actionSelect_Inverse_triggered();
     void on_actionSelect_None_triggered();
@@ -143,17 +121,7 @@ private slots:
     void on_actionReset_Groups_triggered();
 
     // Recolor editing.
-    void swatchClicked(ClickableSwatch* swatch);
-    void on_newColorPreview(const QColor& color);
-    void on_newColorConfirmed(const QColor& color);
-    void on_newColorRejected();
-    void onHueSlider_valueChanged(float value);
-    void onSaturationSlider_valueChanged(float value);
-    void onValueSlider_valueChanged(float value);
-    void onHueCompressionSlider_valueChanged(float value);
-    void onSaturationCompressionSlider_valueChanged(float value);
-    void onValueCompressionSlider_valueChanged(float value);
-    void on_opaqueCheckbox_toggled(bool checked);
+    void recipeEdited(RecipeEditor::Control control, const PaletteGroupRemapParams& recipe, bool continuing);
     void on_resetPalette_clicked();
     void on_singleGroupResetButton_clicked();
     void on_actionReset_Selected_Recolor_triggered();
@@ -167,14 +135,7 @@ private slots:
     void on_actionExport_Recolored_Images_triggered();
     void on_actionExport_Palette_File_triggered();
 
-    // Automatic group generation.
     void on_actionAutomatic_Group_Generation_triggered();
-    void autoGenerateGroups(int numberOfClusters, bool saveRecolors);
-    void createBackupPalette();
-    void deleteBackupPalette();
-    void restoreBackupPalette();
-    void clusteringFinished();
-
     void on_actionTintwerk_Preferences_triggered();
     void on_actionAbout_Tintwerk_triggered();
 
@@ -183,24 +144,13 @@ private slots:
     void documentRecipeChanged(std::shared_ptr<PaletteGroup> group);
 
 private:
-    // Display pipeline.
-    void linkScrolling(bool linkAll);
+    void setUpRecolorEditor();
+    /// Enables the commands and controls for what there is to work on: one place for them all.
+    void updateActions();
     std::shared_ptr<QImage> getSelectedImage() const;
-    void requestRefresh(bool& pending, int delayMs, void (TintwerkMain::*refresh)());
-    void showToggled(ImageViewer* viewer, bool checked, ImageViewer* firstOther, ImageViewer* secondOther);
-    std::vector<ImageViewer*> viewers() const;
-    std::shared_ptr<const ImagePositions> shownImagePositions();
-    std::vector<QImage> takeSelectionOverlays();
-    // Table: what LivePicture::show takes.
-    template <typename Table>
-    void showPicture(ImageViewer* viewer, LivePicture& picture, const std::shared_ptr<const ImagePositions>& positions,
-                     Table table);
 
     // Opening.
     void populateImageMenu(const QStringList& fileNames);
-    QStringList imageTitles(const QStringList& fileNames) const;
-    QList<QAction*> imageEntries() const;
-    void showNeighbourImage(int step);
     void updateWindowTitle();
     bool confirmOpenAnyway(const QString& text, const QString& informativeText);
     bool confirmLargeImage();
@@ -229,73 +179,26 @@ private:
     // Selection and group editing.
     void changeSelectedColors(std::shared_ptr<PaletteColor> color, bool additive);
     void changeSelectedColors(const std::vector<std::shared_ptr<PaletteColor>>& colors, bool additive);
-    void toggleSelected(const std::shared_ptr<PaletteColor>& color);
+    void changeSelectedGroup(std::shared_ptr<PaletteGroup> group);
+    void showEditedGroup();
     void clearRecolors();
     bool confirmReset(const QString& informativeText);
     void constructSwatches();
     void clearSwatches();
-
-    // Automatic group generation.
-    void startClustering(std::shared_ptr<DetachedClustering> job);
-    void applyClustering(const std::shared_ptr<DetachedClustering>& job);
-    void settleClustering();
-    void dropClustering();
-
-    // Recolor editing.
-    void setUpRecolorEditor();
-    void updateEditorSwatchColors();
-    void updateEditorSliders();
-    void showRecipe(const PaletteGroupRemapParams& params);
-    void showPicker();
-    enum class RecipeControl { Hue, Saturation, Value, HueScale, SaturationScale, ValueScale, Opacity, KeyColor, Reset };
-    void editSelectedRecipe(RecipeControl control, void (*edit)(PaletteGroupRemapParams&, float), float value);
-    bool controlIsHeld(RecipeControl control) const;
-    void selectedRecipeReplaced();
     void resetSelectedRecolor();
 
     std::unique_ptr<Ui::TintwerkMain> ui;
-    bool originalUpdatePending = false;
-    bool controlUpdatePending = false;
-    bool recolorUpdatePending = false;
-    bool overlayUpdatePending = false;
-    Preferences* preferences = nullptr;
-    QColorDialog* colorPicker = nullptr;
-    AutomaticGroupGeneration* autoGroupDialog = nullptr;
-    PaletteGroupRemapParams pickerRestoreParams;
-    QRgb pickerStartColor = 0;
-    bool recipeGestureStarted = false;
-    std::vector<QMetaObject::Connection> scrollLinks;
-    QActionGroup* imageActionGroup = nullptr;
-    QAction* nextImageAction = nullptr;
-    QAction* previousImageAction = nullptr;
     RecolorDocument* document = nullptr;
-    std::shared_ptr<PaletteGroup> backupSelectedGroup;
-    // Big regroupings run on another thread: the one running, the latest request waiting for it,
-    // and the request whose result is wanted (none once a later regrouping was made at once).
-    QFutureWatcher<void>* clusteringWatcher = nullptr;
-    std::shared_ptr<DetachedClustering> runningClustering;
-    std::shared_ptr<DetachedClustering> queuedClustering;
-    std::shared_ptr<DetachedClustering> wantedClustering;
-    // The last clustering applied: the next request of the same colors and settings takes its
-    // colors' positions instead of working them out again.
-    std::shared_ptr<const DetachedClustering> appliedClustering;
-    bool clusteringSavesRecolors = true;
-    std::vector<std::shared_ptr<PaletteColor>> selectedColors;
-    std::shared_ptr<PaletteGroup> selectedGroup;
+    ColorSelection selection;
+    ImageViews* views = nullptr;
+    AutoGroupPreview* autoGroups = nullptr;
+    Preferences* preferences = nullptr;
+    AutomaticGroupGeneration* autoGroupDialog = nullptr;
+    // The working face is shown (see setUIEnabledState()).
+    bool working = false;
+    ImageMenu* imageMenu = nullptr;
     QString selectedFileName;
-    std::vector<PaletteGroupView*> groupViews;
-    // The palette positions of the shown image's pixels, from which its pictures are made, and
-    // the image they were worked out for (they hold the palette's colors of that time).
-    std::shared_ptr<const ImagePositions> shownPositions;
-    std::shared_ptr<QImage> shownPositionsImage;
-    // The derived pictures, each brought up to date by repainting only what changed.
-    LivePicture groupKeyPicture;
-    LivePicture recolorPicture;
-    LivePicture overlayPicture;
-    // The overlay while nothing is selected: kept so that the next selection only marks its own
-    // pixels instead of painting a whole picture.
-    QImage hiddenOverlay;
+    PaletteGroupStrip* groupStrip = nullptr;
 
     std::unique_ptr<Prompter> prompter;
-    RefreshCounts refreshes;
 };

@@ -3,15 +3,14 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "app/ImageMenu.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "recolorset/ImageFileReader.h"
 #include "recolorset/ImageFiles.h"
-#include "recolorset/RecolorSetNames.h"
 
-#include <QActionGroup>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -75,8 +74,9 @@ void TintwerkMain::dropEvent(QDropEvent* event)
     if (!document->images().empty()) {
         PromptMessage message;
         message.text = tr("Add the dropped images to the open set?");
-        message.informativeText = tr("Added images keep the groups and recolors of the open set; their new colors "
-                                     "form one new group. Opened as a new set, they replace it.");
+        message.informativeText =
+            tr("Added images keep the groups and recolors of the open set; their new colors "
+               "form one new group. Opened as a new set, they replace it.");
         message.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         message.defaultButton = QMessageBox::Yes;
         message.buttonTexts[QMessageBox::Yes] = tr("Add to Set");
@@ -125,10 +125,11 @@ bool TintwerkMain::confirmOpenAnyway(const QString& text, const QString& informa
 
 bool TintwerkMain::confirmLargeImage()
 {
-    return confirmOpenAnyway(tr("Image Dimension Warning!"),
-                             tr("You are loading a very large image. The maximum reccomended image dimensions "
-                                "for Tintwerk are 4096x4096. If you open this image, you may experience very "
-                                "poor performance and crashes."));
+    return confirmOpenAnyway(
+        tr("Image Dimension Warning!"),
+        tr("You are loading a very large image. The maximum reccomended image dimensions "
+           "for Tintwerk are 4096x4096. If you open this image, you may experience very "
+           "poor performance and crashes."));
 }
 
 void TintwerkMain::reportUnreadableImages(const QStringList& problems)
@@ -149,7 +150,8 @@ bool TintwerkMain::readColorImages(const QStringList& fileNames, const Palette& 
 {
     // Only the reading shows the busy cursor: a question asked on the way must not look busy.
     const std::unique_ptr<Progress> progress =
-        fileNames.size() > 1 ? prompter->startProgress(this, tr("Reading images..."), fileNames.size()) : nullptr;
+        fileNames.size() > 1 ? prompter->startProgress(this, tr("Reading images..."), fileNames.size())
+                             : nullptr;
     bool sizeWarningAccepted = false;
     bool colorWarningAccepted = false;
     int colorsBeyondKnown = 0;
@@ -183,11 +185,13 @@ bool TintwerkMain::readColorImages(const QStringList& fileNames, const Palette& 
         read->images[fileName] = image;
 
         // Counted over the whole set, the images open already included.
-        if (!colorWarningAccepted && known.GetPaletteColorCount() + colorsBeyondKnown > mostComfortableColorCount) {
-            if (!confirmOpenAnyway(tr("Color Palette Warning!"),
-                                   tr("You have loaded an image containing over 10000 unique colors. Tintwerk "
-                                      "works best on limited color sprite artwork. You may experience poor "
-                                      "performance if you open this image."))) {
+        if (!colorWarningAccepted &&
+            known.GetPaletteColorCount() + colorsBeyondKnown > mostComfortableColorCount) {
+            if (!confirmOpenAnyway(
+                    tr("Color Palette Warning!"),
+                    tr("You have loaded an image containing over 10000 unique colors. Tintwerk "
+                       "works best on limited color sprite artwork. You may experience poor "
+                       "performance if you open this image."))) {
                 return false;
             }
             colorWarningAccepted = true;
@@ -235,9 +239,7 @@ void TintwerkMain::addColorImages(const QStringList& chosenFileNames)
     if (!readColorImages(fileNames, document->palette(), &read))
         return;
 
-    QStringList shown;
-    for (const QAction* entry : imageEntries())
-        shown << entry->data().toString();
+    const QStringList shown = imageMenu->fileNames();
     document->addImages(read.images, read.gathered);
     populateImageMenu(shown + fileNames);
     showOpenSet();
@@ -249,85 +251,28 @@ void TintwerkMain::addColorImages(const QStringList& chosenFileNames)
 void TintwerkMain::showOpenSet()
 {
     constructSwatches();
-    updateOriginalDisplay();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    views->updateOriginalDisplay();
+    views->updateControlDisplay();
+    views->updateRecolorDisplay();
     setUIEnabledState(!document->images().empty());
 }
 
 void TintwerkMain::populateImageMenu(const QStringList& fileNames)
 {
-    ui->menuImages->clear();
-    delete imageActionGroup;
-
-    imageActionGroup = new QActionGroup(this);
-    imageActionGroup->setExclusive(true);
-    connect(imageActionGroup, &QActionGroup::triggered, this, &TintwerkMain::on_changedSelectedFile);
-
-    const QStringList titles = imageTitles(fileNames);
-    for (int i = 0; i < fileNames.size(); ++i) {
-        // The entry carries the key of the image it shows; its text is only for the eye, and a
-        // "&" in a file name must not turn into a mnemonic.
-        auto* action = new QAction(QString(titles[i]).replace(QLatin1Char('&'), QLatin1String("&&")),
-                                   imageActionGroup);
-        action->setData(fileNames[i]);
-        action->setToolTip(QDir::toNativeSeparators(fileNames[i]));
-        action->setCheckable(true);
-        action->setChecked(fileNames[i] == selectedFileName);
-        ui->menuImages->addAction(action);
-    }
-    ui->menuImages->setToolTipsVisible(true);
-    if (fileNames.size() > 1) {
-        ui->menuImages->addSeparator();
-        ui->menuImages->addAction(nextImageAction);
-        ui->menuImages->addAction(previousImageAction);
-    }
-    nextImageAction->setEnabled(fileNames.size() > 1);
-    previousImageAction->setEnabled(fileNames.size() > 1);
+    imageMenu->setImages(fileNames, selectedFileName);
     updateWindowTitle();
-}
-
-QStringList TintwerkMain::imageTitles(const QStringList& fileNames) const
-{
-    // The names the exports give the images' files, so that what the menu shows is what the
-    // folder will hold: the file name, or for a second file of the same name the name made
-    // distinct by its folder.
-    QStringList titles;
-    for (const QString& base : RecolorSetNames::distinctBaseNames(fileNames))
-        titles << base + QStringLiteral(".png");
-    return titles;
-}
-
-QList<QAction*> TintwerkMain::imageEntries() const
-{
-    return imageActionGroup ? imageActionGroup->actions() : QList<QAction*>();
-}
-
-void TintwerkMain::showNeighbourImage(int step)
-{
-    const QList<QAction*> entries = imageEntries();
-    if (entries.size() < 2)
-        return;
-    int shown = 0;
-    for (int i = 0; i < entries.size(); ++i) {
-        if (entries[i]->data().toString() == selectedFileName)
-            shown = i;
-    }
-    entries[(shown + step + entries.size()) % entries.size()]->trigger();
 }
 
 void TintwerkMain::updateWindowTitle()
 {
-    setWindowTitle(selectedFileName.isEmpty() ? tr("Tintwerk Sprite Tool[*]")
-                                              : tr("%1[*] - Tintwerk").arg(QFileInfo(selectedFileName).fileName()));
+    setWindowTitle(selectedFileName.isEmpty()
+                       ? tr("Tintwerk Sprite Tool[*]")
+                       : tr("%1[*] - Tintwerk").arg(QFileInfo(selectedFileName).fileName()));
 }
 
-void TintwerkMain::on_changedSelectedFile(QAction* action)
+void TintwerkMain::on_changedSelectedFile(const QString& fileName)
 {
-    selectedFileName = action->data().toString();
+    selectedFileName = fileName;
     updateWindowTitle();
-    updateOriginalDisplay();
-    updateControlDisplay();
-    updateRecolorDisplay();
-    updateSelectedColorOverlay();
+    views->updateAll();
 }

@@ -1,5 +1,5 @@
-// Selecting colors in the views, the edited group, the color group strip, the Selection menu
-// and the two confirmed resets.
+// Selecting colors in the views, the edited group, the Selection menu and the two confirmed
+// resets.
 
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
@@ -12,64 +12,17 @@
 
 #include <QGuiApplication>
 
-#include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
-
-namespace {
-
-// Fully transparent colors are never selectable: they are not visible in any view.
-bool isSelectable(const std::shared_ptr<PaletteColor>& color)
-{
-    return color && color->GetColor().alphaF() > 0;
-}
-
-} // namespace
-
-void TintwerkMain::toggleSelected(const std::shared_ptr<PaletteColor>& color)
-{
-    if (!isSelectable(color))
-        return;
-    const auto found = std::find(selectedColors.begin(), selectedColors.end(), color);
-    if (found != selectedColors.end())
-        selectedColors.erase(found);
-    else
-        selectedColors.push_back(color);
-}
-
 void TintwerkMain::changeSelectedColors(std::shared_ptr<PaletteColor> color, bool additive)
 {
-    if (!additive)
-        selectedColors.clear();
-    toggleSelected(color);
-    updateSelectedColorOverlay();
+    selection.pick(color, additive);
+    views->updateSelectedColorOverlay();
 }
 
-void TintwerkMain::changeSelectedColors(const std::vector<std::shared_ptr<PaletteColor>>& colors, bool additive)
+void TintwerkMain::changeSelectedColors(const std::vector<std::shared_ptr<PaletteColor>>& colors,
+                                        bool additive)
 {
-    if (!additive)
-        selectedColors.clear();
-
-    // Select All on a big sheet toggles tens of thousands of colors: toggle through an index of
-    // positions and leave holes, closed once at the end, instead of searching the list each time.
-    std::unordered_map<const PaletteColor*, size_t> position;
-    for (size_t i = 0; i < selectedColors.size(); ++i)
-        position.emplace(selectedColors[i].get(), i);
-    for (const auto& color : colors) {
-        if (!isSelectable(color))
-            continue;
-        const auto found = position.find(color.get());
-        if (found != position.end()) {
-            selectedColors[found->second] = nullptr;
-            position.erase(found);
-        } else {
-            position.emplace(color.get(), selectedColors.size());
-            selectedColors.push_back(color);
-        }
-    }
-    selectedColors.erase(std::remove(selectedColors.begin(), selectedColors.end(), nullptr), selectedColors.end());
-
-    updateSelectedColorOverlay();
+    selection.pick(colors, additive);
+    views->updateSelectedColorOverlay();
 }
 
 void TintwerkMain::imageClicked(QPoint point, ImageViewer* source)
@@ -97,22 +50,23 @@ void TintwerkMain::imageClicked(QPoint point, ImageViewer* source)
 
 void TintwerkMain::changeSelectedGroup(PaletteGroupView* view)
 {
-    selectedGroup = view ? view->GetPaletteGroup() : nullptr;
-    ui->RecolorControlGroup->setEnabled(view != nullptr);
-    for (PaletteGroupView* each : groupViews)
-        each->setSelected(each == view);
-    updateEditorSwatchColors();
-    updateEditorSliders();
+    selection.setGroup(view ? view->GetPaletteGroup() : nullptr);
+    groupStrip->setSelectedView(view);
+    showEditedGroup();
+    updateActions();
 }
 
 void TintwerkMain::changeSelectedGroup(std::shared_ptr<PaletteGroup> group)
 {
-    for (PaletteGroupView* view : groupViews) {
-        if (view->GetPaletteGroup() == group) {
-            changeSelectedGroup(view);
-            return;
-        }
-    }
+    if (PaletteGroupView* view = groupStrip->viewOf(group))
+        changeSelectedGroup(view);
+}
+
+void TintwerkMain::showEditedGroup()
+{
+    ui->recipeEditor->showGroup(selection.group());
+    if (selection.group())
+        groupStrip->refreshGroup(selection.group());
 }
 
 void TintwerkMain::on_actionSelect_All_triggered()
@@ -122,19 +76,7 @@ void TintwerkMain::on_actionSelect_All_triggered()
 
 void TintwerkMain::on_actionSelect_Inverse_triggered()
 {
-    const std::unordered_set<const PaletteColor*> selected = [this] {
-        std::unordered_set<const PaletteColor*> set;
-        for (const auto& color : selectedColors)
-            set.insert(color.get());
-        return set;
-    }();
-    std::vector<std::shared_ptr<PaletteColor>> inverse = document->palette().GetAllColors();
-    inverse.erase(std::remove_if(inverse.begin(), inverse.end(),
-                                 [&selected](const std::shared_ptr<PaletteColor>& color) {
-                                     return selected.count(color.get()) > 0;
-                                 }),
-                  inverse.end());
-    changeSelectedColors(inverse, false);
+    changeSelectedColors(selection.unpicked(document->palette().GetAllColors()), false);
 }
 
 void TintwerkMain::on_actionSelect_None_triggered()
@@ -144,18 +86,18 @@ void TintwerkMain::on_actionSelect_None_triggered()
 
 void TintwerkMain::on_actionIsolate_Selected_Color_triggered()
 {
-    if (selectedColors.empty())
+    if (!selection.hasColors())
         return;
-    const auto created = document->createGroup(selectedColors);
+    const auto created = document->createGroup(selection.colors());
     changeSelectedGroup(created);
 }
 
 void TintwerkMain::on_actionEdit_Selected_Color_Group_triggered()
 {
-    if (selectedColors.empty())
+    if (!selection.hasColors())
         return;
-    const QColor first = selectedColors.front()->GetColor();
-    for (PaletteGroupView* view : groupViews) {
+    const QColor first = selection.colors().front()->GetColor();
+    for (PaletteGroupView* view : groupStrip->views()) {
         if (view->GetPaletteGroup()->ContainsColor(first)) {
             changeSelectedColors(std::shared_ptr<PaletteColor>(), false);
             changeSelectedGroup(view);
@@ -166,9 +108,9 @@ void TintwerkMain::on_actionEdit_Selected_Color_Group_triggered()
 
 void TintwerkMain::on_actionAppend_Group_with_Selection_triggered()
 {
-    if (selectedColors.empty() || !selectedGroup)
+    if (!selection.hasColors() || !selection.group())
         return;
-    document->appendToGroup(selectedColors, selectedGroup);
+    document->appendToGroup(selection.colors(), selection.group());
 }
 
 bool TintwerkMain::confirmReset(const QString& informativeText)

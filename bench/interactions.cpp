@@ -9,12 +9,14 @@
 
 #include "SpriteSheet.h"
 
+#include "app/AutoGroupPreview.h"
 #include "app/MemoryPolicy.h"
 #include "app/Prompter.h"
 #include "app/TintwerkMain.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
+#include "widgets/LinearSlider.h"
 #include "widgets/PaletteGroupView.h"
 
 #include <benchmark/benchmark.h>
@@ -103,20 +105,19 @@ struct Setup
         QTest::qWait(40);
     }
 
-    template <typename... Args> void invoke(const char* slot, Args... args)
+    ImageViewer* viewer(const char* name) const
     {
-        if (!QMetaObject::invokeMethod(window.get(), slot, Qt::DirectConnection, args...))
-            qFatal("no slot %s", slot);
+        return window->findChild<ImageViewer*>(QLatin1String(name));
     }
 
-    ImageViewer* viewer(const char* name) const { return window->findChild<ImageViewer*>(QLatin1String(name)); }
+    AutoGroupPreview* autoGroups() const { return window->findChild<AutoGroupPreview*>(); }
 
     // Automatic grouping into `groups` groups, kept as the dialog's Generate keeps it.
     void regroup(int groups)
     {
-        invoke("createBackupPalette");
+        autoGroups()->createBackupPalette(window->editedGroup());
         previewStep(groups);
-        invoke("deleteBackupPalette");
+        autoGroups()->deleteBackupPalette();
         settle([] { return true; });
     }
 
@@ -124,7 +125,7 @@ struct Setup
     void previewStep(int groups)
     {
         const int before = window->refreshCounts().recolor;
-        invoke("autoGenerateGroups", Q_ARG(int, groups), Q_ARG(bool, true));
+        autoGroups()->autoGenerateGroups(groups, true);
         waitFor([&] { return window->refreshCounts().recolor > before; });
     }
 
@@ -175,10 +176,11 @@ void BM_SliderStep(benchmark::State& state)
     if (s.window->editedGroup() != chosen->GetPaletteGroup())
         qFatal("the group is not edited");
     // Every step moves the slider: a value the group already has changes nothing.
+    auto* hue = s.window->findChild<LinearSlider*>(QStringLiteral("hueSlider"));
     static int step = 0;
     for (auto _ : state) {
         const int before = s.window->refreshCounts().recolor;
-        s.invoke("onHueSlider_valueChanged", Q_ARG(float, float(10 + (step++ % 50))));
+        hue->setValue(float(10 + (step++ % 50)));
         s.waitFor([&] { return s.window->refreshCounts().recolor > before; });
     }
 }
@@ -222,7 +224,8 @@ void BM_CreateGroup(benchmark::State& state)
         create->trigger();
         s.waitFor([&] {
             const auto now = s.window->refreshCounts();
-            return now.recolor > before.recolor && now.control > before.control && now.overlay > before.overlay;
+            return now.recolor > before.recolor && now.control > before.control &&
+                   now.overlay > before.overlay;
         });
 
         state.PauseTiming();
@@ -241,10 +244,10 @@ void BM_PreviewStep(benchmark::State& state)
     // A selection left by the benchmarks before would pulse, and its drawing count, throughout.
     s.window->findChild<QAction*>(QStringLiteral("actionSelect_None"))->trigger();
     s.settle([] { return true; });
-    s.invoke("createBackupPalette");
+    s.autoGroups()->createBackupPalette(s.window->editedGroup());
     for (auto _ : state)
         s.previewStep(groups);
-    s.invoke("restoreBackupPalette");
+    s.autoGroups()->restoreBackupPalette();
     s.settle([] { return true; });
     PaletteColor::UseCIEDistance = false;
 }

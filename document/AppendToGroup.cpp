@@ -5,10 +5,11 @@
 
 #include <QCoreApplication>
 
-AppendToGroup::AppendToGroup(RecolorDocument* document, std::vector<std::shared_ptr<PaletteColor>> colors,
+AppendToGroup::AppendToGroup(RecolorDocument* document, Palette& palette,
+                             std::vector<std::shared_ptr<PaletteColor>> colors,
                              std::shared_ptr<PaletteGroup> group)
-    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Append to Group"),
-                     PaletteGrouping::ofMoving(document->palette(), colors, group.get())),
+    : ChangeGrouping(document, palette, QCoreApplication::translate("RecolorDocument", "Append to Group"),
+                     PaletteGrouping::ofMoving(palette, colors, group.get())),
       colors(std::move(colors)), group(std::move(group))
 {
 }

@@ -12,8 +12,8 @@ class PaletteGroup;
 class AppendToGroup : public ChangeGrouping
 {
 public:
-    AppendToGroup(RecolorDocument* document, std::vector<std::shared_ptr<PaletteColor>> colors,
-                  std::shared_ptr<PaletteGroup> group);
+    AppendToGroup(RecolorDocument* document, Palette& palette,
+                  std::vector<std::shared_ptr<PaletteColor>> colors, std::shared_ptr<PaletteGroup> group);
 
 protected:
     void edit(Palette& palette) override;

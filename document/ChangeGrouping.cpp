@@ -7,13 +7,14 @@
 
 #include <stdexcept>
 
-ChangeGrouping::ChangeGrouping(RecolorDocument* document, const QString& text)
-    : QUndoCommand(text), document(document), before(PaletteGrouping::of(document->palette()))
+ChangeGrouping::ChangeGrouping(RecolorDocument* document, Palette& palette, const QString& text)
+    : QUndoCommand(text), document(document), palette(palette), before(PaletteGrouping::of(palette))
 {
 }
 
-ChangeGrouping::ChangeGrouping(RecolorDocument* document, const QString& text, PaletteGrouping before)
-    : QUndoCommand(text), document(document), before(std::move(before))
+ChangeGrouping::ChangeGrouping(RecolorDocument* document, Palette& palette, const QString& text,
+                               PaletteGrouping before)
+    : QUndoCommand(text), document(document), palette(palette), before(std::move(before))
 {
 }
 
@@ -22,9 +23,9 @@ void ChangeGrouping::redo()
     if (edited) {
         putBack(after);
     } else {
-        edit(document->palette());
+        edit(palette);
         // A record taken as far as the edit could change the groups now keeps only what it did.
-        before.settleMove(document->palette());
+        before.settleMove(palette);
         edited = true;
     }
     emit document->groupsChanged();
@@ -36,7 +37,7 @@ void ChangeGrouping::undo()
     // so at that moment the palette holds exactly it, and an edit never undone costs no record.
     // Only the groups the edit can have changed are recorded, as they were for the undo.
     if (!afterRecorded) {
-        after = PaletteGrouping::ofChangedSince(document->palette(), before);
+        after = PaletteGrouping::ofChangedSince(palette, before);
         afterRecorded = true;
     }
     putBack(before);
@@ -46,7 +47,7 @@ void ChangeGrouping::undo()
 void ChangeGrouping::putBack(const PaletteGrouping& grouping)
 {
     try {
-        grouping.restoreInto(document->palette());
+        grouping.restoreInto(palette);
     } catch (const std::runtime_error& error) {
         // Only groups changed outside the history can differ from what the record expects.
         // Nothing has been changed then: the step leaves the history instead of being half done

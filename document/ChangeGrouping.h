@@ -17,15 +17,17 @@ public:
     void redo() override;
 
 protected:
-    ChangeGrouping(RecolorDocument* document, const QString& text);
+    ChangeGrouping(RecolorDocument* document, Palette& palette, const QString& text);
     /// The grouping before the edit is given: recorded by a step whose edit has been made
     /// already, or recorded only as far as the edit can change it.
-    ChangeGrouping(RecolorDocument* document, const QString& text, PaletteGrouping before);
+    ChangeGrouping(RecolorDocument* document, Palette& palette, const QString& text, PaletteGrouping before);
 
     /// Makes the edit on the palette; runs once.
     virtual void edit(Palette& palette) = 0;
 
     RecolorDocument* document;
+    // The document's palette, which it hands to its own steps alone.
+    Palette& palette;
 
 private:
     void putBack(const PaletteGrouping& grouping);

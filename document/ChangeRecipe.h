@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/RecipeControl.h"
 #include "model/PaletteGroupRemapParams.h"
 
-#include <QElapsedTimer>
 #include <QUndoCommand>
 
 #include <memory>
@@ -14,17 +14,16 @@ class RecolorDocument;
 /// another recipe.
 bool sameRecipe(const PaletteGroupRemapParams& a, const PaletteGroupRemapParams& b);
 
-/// A new recipe for one group. Steps of the same control on the same group merge while the user
-/// keeps moving it (a drag, a spin of the wheel), so that one gesture is one undo step; a gesture
-/// that ends where it began leaves no step at all.
+/// A new recipe for one group. A step that continues the gesture of the step before it (the same
+/// control of the same group, still being moved) merges into it, so that one gesture is one undo
+/// step; a gesture that ends where it began leaves no step at all.
 class ChangeRecipe : public QUndoCommand
 {
 public:
-    /// Consecutive steps closer than this merge even without a press held, as wheel notches do.
-    static constexpr int mergeWindowMs = 500;
-
-    ChangeRecipe(RecolorDocument* document, std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe,
-                 const QString& text, int control, bool continuing);
+    /// `continuing` says that the user is still moving the control that made the previous step.
+    ChangeRecipe(RecolorDocument* document, std::shared_ptr<PaletteGroup> group,
+                 const PaletteGroupRemapParams& before, const PaletteGroupRemapParams& recipe,
+                 RecipeControl control, bool continuing);
 
     void undo() override;
     void redo() override;
@@ -38,7 +37,6 @@ private:
     std::shared_ptr<PaletteGroup> group;
     PaletteGroupRemapParams before;
     PaletteGroupRemapParams after;
-    int control;
+    RecipeControl control;
     bool continuing;
-    QElapsedTimer lastStep;
 };

@@ -5,9 +5,10 @@
 
 #include <QCoreApplication>
 
-CreateGroup::CreateGroup(RecolorDocument* document, std::vector<std::shared_ptr<PaletteColor>> colors)
-    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Create Group"),
-                     PaletteGrouping::ofMoving(document->palette(), colors, nullptr)),
+CreateGroup::CreateGroup(RecolorDocument* document, Palette& palette,
+                         std::vector<std::shared_ptr<PaletteColor>> colors)
+    : ChangeGrouping(document, palette, QCoreApplication::translate("RecolorDocument", "Create Group"),
+                     PaletteGrouping::ofMoving(palette, colors, nullptr)),
       colors(std::move(colors))
 {
 }

@@ -12,7 +12,8 @@ class PaletteGroup;
 class CreateGroup : public ChangeGrouping
 {
 public:
-    CreateGroup(RecolorDocument* document, std::vector<std::shared_ptr<PaletteColor>> colors);
+    CreateGroup(RecolorDocument* document, Palette& palette,
+                std::vector<std::shared_ptr<PaletteColor>> colors);
 
     /// The group made by the first redo.
     std::shared_ptr<PaletteGroup> createdGroup() const { return created; }

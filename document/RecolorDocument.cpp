@@ -58,6 +58,7 @@ void RecolorDocument::reportModified()
 void RecolorDocument::replaceSet(ImageSet images, Palette palette)
 {
     regrouping.reset();
+    previewedGroup.reset();
     history->clear();
     openImages = std::move(images);
     *livePalette = std::move(palette);
@@ -81,9 +82,10 @@ std::shared_ptr<PaletteGroup> RecolorDocument::addImages(const ImageSet& images,
     return added;
 }
 
-std::shared_ptr<PaletteGroup> RecolorDocument::createGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors)
+std::shared_ptr<PaletteGroup>
+RecolorDocument::createGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors)
 {
-    auto* command = new CreateGroup(this, colors);
+    auto* command = new CreateGroup(this, *livePalette, colors);
     history->push(command);
     return command->createdGroup();
 }
@@ -91,44 +93,97 @@ std::shared_ptr<PaletteGroup> RecolorDocument::createGroup(const std::vector<std
 void RecolorDocument::appendToGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors,
                                     std::shared_ptr<PaletteGroup> group)
 {
-    history->push(new AppendToGroup(this, colors, std::move(group)));
+    history->push(new AppendToGroup(this, *livePalette, colors, std::move(group)));
 }
 
 void RecolorDocument::resetGroups()
 {
-    history->push(new ResetGroups(this));
+    history->push(new ResetGroups(this, *livePalette));
 }
 
 void RecolorDocument::resetRecipes()
 {
-    history->push(new ResetRecipes(this));
+    history->push(new ResetRecipes(this, *livePalette));
 }
 
 void RecolorDocument::changeRecipe(std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe,
-                                   const QString& stepName, int control, bool continuing)
+                                   RecipeControl control, bool continuing)
 {
-    if (!continuing && sameRecipe(group->GetRemapParams(), recipe))
+    PaletteGroupRemapParams before = group->GetRemapParams();
+    const bool previewed = previewedGroup == group;
+    if (previewed) {
+        before = recipeBeforePreview;
+        previewedGroup.reset();
+    }
+    if (!continuing && sameRecipe(before, recipe)) {
+        if (previewed) {
+            group->SetRemapParams(before);
+            emit recipeChanged(group);
+        }
         return;
-    history->push(new ChangeRecipe(this, std::move(group), recipe, stepName, control, continuing));
+    }
+    history->push(new ChangeRecipe(this, std::move(group), before, recipe, control, continuing));
+}
+
+void RecolorDocument::previewRecipe(std::shared_ptr<PaletteGroup> group,
+                                    const PaletteGroupRemapParams& recipe)
+{
+    if (previewedGroup != group) {
+        revertRecipePreview();
+        previewedGroup = group;
+        recipeBeforePreview = group->GetRemapParams();
+    }
+    group->SetRemapParams(recipe);
+    emit recipeChanged(group);
+}
+
+void RecolorDocument::previewKeyColor(std::shared_ptr<PaletteGroup> group, const QColor& keyColor)
+{
+    if (previewedGroup != group) {
+        revertRecipePreview();
+        previewedGroup = group;
+        recipeBeforePreview = group->GetRemapParams();
+    }
+    group->SetRemapParams(keyColor);
+    emit recipeChanged(group);
+}
+
+void RecolorDocument::revertRecipePreview()
+{
+    if (!previewedGroup)
+        return;
+    const std::shared_ptr<PaletteGroup> group = std::move(previewedGroup);
+    group->SetRemapParams(recipeBeforePreview);
+    emit recipeChanged(group);
 }
 
 void RecolorDocument::loadGroups(const QImage& paletteImage, const QString& fileName)
 {
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
     PaletteImageFile::readGroups(*livePalette, paletteImage, fileName);
-    history->push(new RecordedGroupingChange(this, tr("Open Original Palette"), std::move(before)));
+    history->push(
+        new RecordedGroupingChange(this, *livePalette, tr("Open Original Palette"), std::move(before)));
 }
 
 void RecolorDocument::loadRecipes(const QImage& paletteImage, const QString& fileName)
 {
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
     PaletteImageFile::readRecipes(*livePalette, paletteImage, fileName);
-    history->push(new RecordedGroupingChange(this, tr("Open Recolor Palette"), std::move(before)));
+    history->push(
+        new RecordedGroupingChange(this, *livePalette, tr("Open Recolor Palette"), std::move(before)));
 }
 
 void RecolorDocument::beginRegrouping()
 {
     regrouping = std::make_unique<RegroupingState>(PaletteGrouping::of(*livePalette));
+}
+
+void RecolorDocument::previewRegrouping(const std::function<void(Palette&)>& regroup)
+{
+    if (!regrouping)
+        beginRegrouping();
+    regroup(*livePalette);
+    emit groupsChanged();
 }
 
 bool RecolorDocument::isRegrouping() const
@@ -142,7 +197,8 @@ void RecolorDocument::finishRegrouping(bool keep)
         return;
     const std::unique_ptr<RegroupingState> state = std::move(regrouping);
     if (keep) {
-        history->push(new RecordedGroupingChange(this, tr("Automatic Group Generation"), std::move(state->before)));
+        history->push(new RecordedGroupingChange(this, *livePalette, tr("Automatic Group Generation"),
+                                                 std::move(state->before)));
     } else {
         state->before.restoreInto(*livePalette);
         emit groupsChanged();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "document/RecipeControl.h"
 #include "model/PaletteGroupRemapParams.h"
 #include "recolorset/ImageSet.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,9 +22,10 @@ class QUndoStack;
 /// The open set as the artist works on it: the open images, the palette with its groups and
 /// recipes, the history of edits and whether there is unsaved work.
 ///
-/// Every change to groups and recipes goes through here as an undoable command on the document's
-/// QUndoStack; the window shows the document and listens to its signals. Selection and the
-/// views are the window's, not the document's.
+/// Every change to groups and recipes goes through here: as an undoable command on the document's
+/// QUndoStack, or as a preview that ends in one such step or is put back. Either way the
+/// document's signals report it; the window shows the document and listens to them. Selection
+/// and the views are the window's, not the document's.
 class RecolorDocument : public QObject
 {
     Q_OBJECT
@@ -31,9 +35,6 @@ public:
     ~RecolorDocument() override;
 
     const Palette& palette() const { return *livePalette; }
-    /// The palette for the edits that are not undo steps of their own (the previews of automatic
-    /// grouping, which end in one step through finishRegrouping()).
-    Palette& palette() { return *livePalette; }
     const ImageSet& images() const { return openImages; }
     QUndoStack* undoStack() const { return history; }
 
@@ -53,16 +54,27 @@ public:
     /// Moves the colors into a new group at the end ("Create Group") and returns it.
     std::shared_ptr<PaletteGroup> createGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors);
     /// Moves the colors into the group ("Append to Group").
-    void appendToGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors, std::shared_ptr<PaletteGroup> group);
+    void appendToGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors,
+                       std::shared_ptr<PaletteGroup> group);
     /// Puts every color into one group with the reset recipe ("Reset Groups").
     void resetGroups();
     /// Gives every group the reset recipe ("Reset Recolors").
     void resetRecipes();
-    /// Gives the group a new recipe. Edits of the same control of the same group in quick
-    /// succession (a drag, a spin of the wheel) merge into one undo step: `control` names the
-    /// control, and `continuing` says that the user is still moving it.
+    /// Gives the group a new recipe, as a step named for the control. Steps of one gesture (a
+    /// drag, a spin of the wheel) merge into one undo step: `continuing` says that the user is
+    /// still moving the control of the step before. A preview of the group's recipe ends here:
+    /// the step starts from the recipe the group had before the preview.
     void changeRecipe(std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe,
-                      const QString& stepName, int control, bool continuing);
+                      RecipeControl control, bool continuing);
+    /// Shows the group with this recipe without making an undo step (the key color picker's live
+    /// preview). The preview ends in one step through changeRecipe(), or revertRecipePreview()
+    /// puts back the recipe from before it. A preview of another group is put back first.
+    void previewRecipe(std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe);
+    /// The same with the shifts that move the group's remap centroid onto the key color (scales
+    /// and the transparent switch kept).
+    void previewKeyColor(std::shared_ptr<PaletteGroup> group, const QColor& keyColor);
+    /// Puts back the recipe from before the preview, if one is shown.
+    void revertRecipePreview();
     /// Reads the groups of a palette image onto the open colors ("Open Original Palette").
     /// Throws FileError naming the file, changing nothing, when the image is no fitting palette.
     void loadGroups(const QImage& paletteImage, const QString& fileName);
@@ -73,6 +85,9 @@ public:
     /// Automatic grouping: remembers the grouping before the first preview. finishRegrouping()
     /// then makes everything since one undo step (keep) or puts the grouping back (not keep).
     void beginRegrouping();
+    /// Regroups the palette as a preview of the automatic grouping begun by beginRegrouping()
+    /// (begun here if it was not), then reports groupsChanged().
+    void previewRegrouping(const std::function<void(Palette&)>& regroup);
     void finishRegrouping(bool keep);
     bool isRegrouping() const;
 
@@ -88,9 +103,6 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
-    friend class ChangeGrouping;
-    friend class ChangeRecipe;
-
     void setChangedOutsideHistory(bool changed);
     void reportModified();
 
@@ -99,6 +111,9 @@ private:
     QUndoStack* history = nullptr;
     class RegroupingState;
     std::unique_ptr<RegroupingState> regrouping;
+    // The group whose recipe is previewed, and its recipe from before the preview.
+    std::shared_ptr<PaletteGroup> previewedGroup;
+    PaletteGroupRemapParams recipeBeforePreview;
     // Adding images forgets the history, which makes the stack clean; the work is not saved then.
     bool changedOutsideHistory = false;
     bool lastReportedModified = false;

@@ -1,7 +1,7 @@
 #include "document/RecordedGroupingChange.h"
 
-RecordedGroupingChange::RecordedGroupingChange(RecolorDocument* document, const QString& text,
-                                               PaletteGrouping before)
-    : ChangeGrouping(document, text, std::move(before))
+RecordedGroupingChange::RecordedGroupingChange(RecolorDocument* document, Palette& palette,
+                                               const QString& text, PaletteGrouping before)
+    : ChangeGrouping(document, palette, text, std::move(before))
 {
 }

@@ -8,7 +8,8 @@
 class RecordedGroupingChange : public ChangeGrouping
 {
 public:
-    RecordedGroupingChange(RecolorDocument* document, const QString& text, PaletteGrouping before);
+    RecordedGroupingChange(RecolorDocument* document, Palette& palette, const QString& text,
+                           PaletteGrouping before);
 
 protected:
     void edit(Palette&) override {}

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-ResetGroups::ResetGroups(RecolorDocument* document)
-    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Reset Groups"))
+ResetGroups::ResetGroups(RecolorDocument* document, Palette& palette)
+    : ChangeGrouping(document, palette, QCoreApplication::translate("RecolorDocument", "Reset Groups"))
 {
 }
 

@@ -6,7 +6,7 @@
 class ResetGroups : public ChangeGrouping
 {
 public:
-    explicit ResetGroups(RecolorDocument* document);
+    ResetGroups(RecolorDocument* document, Palette& palette);
 
 protected:
     void edit(Palette& palette) override;

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-ResetRecipes::ResetRecipes(RecolorDocument* document)
-    : ChangeGrouping(document, QCoreApplication::translate("RecolorDocument", "Reset Recolors"))
+ResetRecipes::ResetRecipes(RecolorDocument* document, Palette& palette)
+    : ChangeGrouping(document, palette, QCoreApplication::translate("RecolorDocument", "Reset Recolors"))
 {
 }
 

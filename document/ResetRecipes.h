@@ -6,7 +6,7 @@
 class ResetRecipes : public ChangeGrouping
 {
 public:
-    explicit ResetRecipes(RecolorDocument* document);
+    ResetRecipes(RecolorDocument* document, Palette& palette);
 
 protected:
     void edit(Palette& palette) override;

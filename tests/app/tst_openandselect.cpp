@@ -703,8 +703,8 @@ void TestOpenAndSelect::refreshesMerge()
     const auto before = window->refreshCounts();
 
     for (int i = 0; i < 50; ++i) {
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "updateRecolorDisplay"));
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "updateSelectedColorOverlay"));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<ImageViews*>(), "updateRecolorDisplay"));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<ImageViews*>(), "updateSelectedColorOverlay"));
     }
     QTest::qWait(100);
     QCOMPARE(window->refreshCounts().recolor, before.recolor + 1);

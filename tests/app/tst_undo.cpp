@@ -256,7 +256,6 @@ void TestUndo::dragOfTwentyStepsIsOneStep()
 
     // A second drag is a step of its own, as is a drag of another slider.
     child<QAction>("actionRedo")->trigger();
-    QTest::qWait(ChangeRecipe::mergeWindowMs + 100);
     hue->setSliderDown(true);
     hue->setValue(hue->value() - 100);
     hue->setSliderDown(false);

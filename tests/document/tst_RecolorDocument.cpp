@@ -35,7 +35,16 @@ PaletteGroupRemapParams recipe(float hueShift, float valueScale = 1.0f, bool tra
     return params;
 }
 
-enum class Edit { CreateGroup, AppendToGroup, ResetGroups, ResetRecipes, ChangeRecipe, LoadGroups, LoadRecipes, Regroup };
+enum class Edit {
+    CreateGroup,
+    AppendToGroup,
+    ResetGroups,
+    ResetRecipes,
+    ChangeRecipe,
+    LoadGroups,
+    LoadRecipes,
+    Regroup
+};
 
 } // namespace
 
@@ -52,6 +61,10 @@ private slots:
     void dragOfManyStepsIsOneStep();
     void stepsOfOtherControlsOrGroupsStaySeparate();
     void gestureEndingWhereItBeganLeavesNoStep();
+    void stepsMergeOnlyWhileTheGestureContinues();
+    void recipePreviewEndsInOneStepOrIsPutBack_data();
+    void recipePreviewEndsInOneStepOrIsPutBack();
+    void regroupingPreviewIsReported();
     void failedPaletteReadChangesNothing();
     void cancelledRegroupingLeavesNoStep();
     void modifiedFollowsEditsUndoAndSave();
@@ -73,7 +86,8 @@ void TestRecolorDocument::init()
     Palette palette;
     palette.AddImageColors(sprite());
     palette.Reset();
-    document->replaceSet({{QStringLiteral("sprite.png"), std::make_shared<QImage>(sprite())}}, std::move(palette));
+    document->replaceSet({{QStringLiteral("sprite.png"), std::make_shared<QImage>(sprite())}},
+                         std::move(palette));
 }
 
 std::vector<std::shared_ptr<PaletteColor>> TestRecolorDocument::colors(int first, int count) const
@@ -86,8 +100,10 @@ void TestRecolorDocument::groupThree()
 {
     document->createGroup(colors(4, 4));
     document->createGroup(colors(8, 4));
-    document->changeRecipe(document->palette().GetPaletteGroup(0), recipe(0.25f, 1.5f), QStringLiteral("Hue"), 0, false);
-    document->changeRecipe(document->palette().GetPaletteGroup(1), recipe(0.0f, 1.0f, true), QStringLiteral("Opacity"), 6, false);
+    document->changeRecipe(document->palette().GetPaletteGroup(0), recipe(0.25f, 1.5f), RecipeControl::Hue,
+                           false);
+    document->changeRecipe(document->palette().GetPaletteGroup(1), recipe(0.0f, 1.0f, true),
+                           RecipeControl::Opacity, false);
 }
 
 void TestRecolorDocument::undoGivesBackTheEarlierState_data()
@@ -126,14 +142,25 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
     QSignalSpy changes(document.get(), &RecolorDocument::groupsChanged);
 
     switch (edit) {
-    case Edit::CreateGroup: document->createGroup({colors(0, 12)[1], colors(0, 12)[6]}); break;
-    case Edit::AppendToGroup: document->appendToGroup(colors(8, 2), document->palette().GetPaletteGroup(0)); break;
-    case Edit::ResetGroups: document->resetGroups(); break;
-    case Edit::ResetRecipes: document->resetRecipes(); break;
-    case Edit::ChangeRecipe:
-        document->changeRecipe(document->palette().GetPaletteGroup(2), recipe(0.0f, 0.25f), stepName, 5, false);
+    case Edit::CreateGroup:
+        document->createGroup({colors(0, 12)[1], colors(0, 12)[6]});
         break;
-    case Edit::LoadGroups: document->loadGroups(*originalImage, QStringLiteral("Palette_p0.png")); break;
+    case Edit::AppendToGroup:
+        document->appendToGroup(colors(8, 2), document->palette().GetPaletteGroup(0));
+        break;
+    case Edit::ResetGroups:
+        document->resetGroups();
+        break;
+    case Edit::ResetRecipes:
+        document->resetRecipes();
+        break;
+    case Edit::ChangeRecipe:
+        document->changeRecipe(document->palette().GetPaletteGroup(2), recipe(0.0f, 0.25f),
+                               RecipeControl::ValueScale, false);
+        break;
+    case Edit::LoadGroups:
+        document->loadGroups(*originalImage, QStringLiteral("Palette_p0.png"));
+        break;
     case Edit::LoadRecipes: {
         // A recolor palette of the same three groups with recipes of its own.
         Palette recolors;
@@ -143,13 +170,14 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
         recolors.CreateGroup({all.begin() + 4, all.begin() + 8});
         recolors.CreateGroup({all.begin() + 8, all.end()});
         recolors.GetPaletteGroup(2)->SetRemapParams(recipe(0.75f, 2.0f));
-        document->loadRecipes(*recolors.SaveToPaletteImage(true, true, true, 16, 16), QStringLiteral("Recolor_p0.png"));
+        document->loadRecipes(*recolors.SaveToPaletteImage(true, true, true, 16, 16),
+                              QStringLiteral("Recolor_p0.png"));
         break;
     }
     case Edit::Regroup:
         document->beginRegrouping();
-        document->palette().CreateGroupsByClustering(5);
-        document->palette().CreateGroupsByClustering(2);
+        document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(5); });
+        document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(2); });
         document->finishRegrouping(true);
         break;
     }
@@ -175,7 +203,7 @@ void TestRecolorDocument::dragOfManyStepsIsOneStep()
     const PaletteState before = PaletteState::of(document->palette());
     const int steps = document->undoStack()->count();
     for (int i = 1; i <= 20; ++i)
-        document->changeRecipe(blues, recipe(i / 100.0f), QStringLiteral("Hue"), 0, true);
+        document->changeRecipe(blues, recipe(i / 100.0f), RecipeControl::Hue, true);
     QCOMPARE(document->undoStack()->count(), steps + 1);
     QCOMPARE(blues->GetRemapParams().hueShift, 0.2f);
     document->undoStack()->undo();
@@ -190,12 +218,12 @@ void TestRecolorDocument::stepsOfOtherControlsOrGroupsStaySeparate()
     const int steps = document->undoStack()->count();
     PaletteGroupRemapParams edited = blues->GetRemapParams();
     edited.hueShift = 0.1f;
-    document->changeRecipe(blues, edited, QStringLiteral("Hue"), 0, true);
+    document->changeRecipe(blues, edited, RecipeControl::Hue, true);
     edited.valueShift = 0.2f;
-    document->changeRecipe(blues, edited, QStringLiteral("Value"), 2, true);
+    document->changeRecipe(blues, edited, RecipeControl::Value, true);
     PaletteGroupRemapParams redEdit = reds->GetRemapParams();
     redEdit.valueShift = 0.3f;
-    document->changeRecipe(reds, redEdit, QStringLiteral("Value"), 2, true);
+    document->changeRecipe(reds, redEdit, RecipeControl::Value, true);
     QCOMPARE(document->undoStack()->count(), steps + 3);
 
     document->undoStack()->undo();
@@ -208,9 +236,92 @@ void TestRecolorDocument::gestureEndingWhereItBeganLeavesNoStep()
     groupThree();
     const auto blues = document->palette().GetPaletteGroup(2);
     const int steps = document->undoStack()->count();
-    document->changeRecipe(blues, recipe(0.3f), QStringLiteral("Hue"), 0, true);
-    document->changeRecipe(blues, recipe(0.0f), QStringLiteral("Hue"), 0, true);
+    document->changeRecipe(blues, recipe(0.3f), RecipeControl::Hue, true);
+    document->changeRecipe(blues, recipe(0.0f), RecipeControl::Hue, true);
     QCOMPARE(document->undoStack()->count(), steps);
+}
+
+void TestRecolorDocument::stepsMergeOnlyWhileTheGestureContinues()
+{
+    groupThree();
+    const auto blues = document->palette().GetPaletteGroup(2);
+    const int steps = document->undoStack()->count();
+    // Two clicks on the same control are two gestures; a continuing step joins the second.
+    document->changeRecipe(blues, recipe(0.1f), RecipeControl::Hue, false);
+    document->changeRecipe(blues, recipe(0.2f), RecipeControl::Hue, false);
+    document->changeRecipe(blues, recipe(0.3f), RecipeControl::Hue, true);
+    QCOMPARE(document->undoStack()->count(), steps + 2);
+    document->undoStack()->undo();
+    QCOMPARE(blues->GetRemapParams().hueShift, 0.1f);
+}
+
+void TestRecolorDocument::recipePreviewEndsInOneStepOrIsPutBack_data()
+{
+    QTest::addColumn<int>("ending"); // 0 kept, 1 put back, 2 kept as it was
+    QTest::newRow("kept") << 0;
+    QTest::newRow("put back") << 1;
+    QTest::newRow("kept as it was") << 2;
+}
+
+void TestRecolorDocument::recipePreviewEndsInOneStepOrIsPutBack()
+{
+    QFETCH(int, ending);
+    groupThree();
+    const auto reds = document->palette().GetPaletteGroup(0);
+    const PaletteGroupRemapParams original = reds->GetRemapParams();
+    const PaletteState before = PaletteState::of(document->palette());
+    const int steps = document->undoStack()->count();
+    std::vector<std::shared_ptr<PaletteGroup>> recipeChanges;
+    connect(
+        document.get(), &RecolorDocument::recipeChanged, this,
+        [&recipeChanges](std::shared_ptr<PaletteGroup> group) { recipeChanges.push_back(std::move(group)); });
+
+    document->previewKeyColor(reds, QColor(Qt::blue));
+    document->previewRecipe(reds, recipe(0.4f));
+    // Previews are shown and reported, but they are no steps and no unsaved work of their own.
+    QCOMPARE(reds->GetRemapParams().hueShift, 0.4f);
+    QCOMPARE(recipeChanges, (std::vector<std::shared_ptr<PaletteGroup>>{reds, reds}));
+    QCOMPARE(document->undoStack()->count(), steps);
+
+    switch (ending) {
+    case 0:
+        document->changeRecipe(reds, recipe(0.6f), RecipeControl::KeyColor, false);
+        break;
+    case 1:
+        document->revertRecipePreview();
+        break;
+    case 2:
+        document->changeRecipe(reds, original, RecipeControl::KeyColor, false);
+        break;
+    }
+    QCOMPARE(recipeChanges.size(), std::size_t(3));
+    if (ending == 0) {
+        QCOMPARE(document->undoStack()->count(), steps + 1);
+        QCOMPARE(document->undoStack()->undoText(), QStringLiteral("Key Color"));
+        QCOMPARE(reds->GetRemapParams().hueShift, 0.6f);
+        // The step starts from the recipe before the preview, not from the preview.
+        document->undoStack()->undo();
+    } else {
+        QCOMPARE(document->undoStack()->count(), steps);
+    }
+    QVERIFY(PaletteState::of(document->palette()) == before);
+    // A later edit does not put back a preview that has ended.
+    document->revertRecipePreview();
+    QCOMPARE(recipeChanges.size(), std::size_t(ending == 0 ? 4 : 3));
+}
+
+void TestRecolorDocument::regroupingPreviewIsReported()
+{
+    groupThree();
+    const int steps = document->undoStack()->count();
+    QSignalSpy changes(document.get(), &RecolorDocument::groupsChanged);
+    document->beginRegrouping();
+    document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(2); });
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(document->palette().GetPaletteGroupCount(), 2);
+    QCOMPARE(document->undoStack()->count(), steps);
+    document->finishRegrouping(true);
+    QCOMPARE(document->undoStack()->count(), steps + 1);
 }
 
 void TestRecolorDocument::failedPaletteReadChangesNothing()
@@ -232,7 +343,7 @@ void TestRecolorDocument::cancelledRegroupingLeavesNoStep()
     const int steps = document->undoStack()->count();
     document->beginRegrouping();
     QVERIFY(document->isRegrouping());
-    document->palette().CreateGroupsByClustering(4);
+    document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(4); });
     document->finishRegrouping(false);
     QVERIFY(!document->isRegrouping());
     QVERIFY(PaletteState::of(document->palette()) == before);
@@ -323,14 +434,15 @@ void TestRecolorDocument::generatedHistoriesReplayExactly()
         const int colorCount = 8 + int(rng() % 48);
         QImage image(colorCount, 1, QImage::Format_ARGB32);
         for (int i = 0; i < colorCount; ++i)
-            image.setPixel(i, 0, qRgba(int(rng() % 256), int(rng() % 256), int(rng() % 256), i % 7 == 0 ? 128 : 255));
+            image.setPixel(
+                i, 0, qRgba(int(rng() % 256), int(rng() % 256), int(rng() % 256), i % 7 == 0 ? 128 : 255));
         Palette palette;
         palette.AddImageColors(image);
         palette.Reset();
         document->replaceSet({}, std::move(palette));
         const auto all = document->palette().GetAllColors();
         QUndoStack* history = document->undoStack();
-        std::vector<PaletteState> states {PaletteState::of(document->palette())};
+        std::vector<PaletteState> states{PaletteState::of(document->palette())};
         // Every color must be in exactly one group, and the state now must be the one of that
         // point.
         const auto trouble = [&]() -> QString {
@@ -367,7 +479,8 @@ void TestRecolorDocument::generatedHistoriesReplayExactly()
                         picked.push_back(color);
             };
             if (rng() % 4 == 0)
-                pickAll(document->palette().GetPaletteGroup(int(rng() % unsigned(groupCount)))->GetAllColors());
+                pickAll(
+                    document->palette().GetPaletteGroup(int(rng() % unsigned(groupCount)))->GetAllColors());
             if (rng() % 4 == 0)
                 pickAll(group->GetAllColors());
             if (rng() % 5 == 0)
@@ -387,7 +500,7 @@ void TestRecolorDocument::generatedHistoriesReplayExactly()
             } else {
                 std::uniform_real_distribution<float> shift(-0.5f, 0.5f);
                 document->changeRecipe(group, recipe(shift(rng), 1.0f + shift(rng), rng() % 9 == 0),
-                                       QStringLiteral("Hue"), int(rng() % 6), false);
+                                       RecipeControl(rng() % 6), false);
             }
             states.resize(std::size_t(history->index()));
             states.push_back(PaletteState::of(document->palette()));
@@ -404,8 +517,10 @@ void TestRecolorDocument::generatedHistoriesReplayExactly()
         }
         // Every group is as a rebuild from its members and recipe makes it.
         const PaletteState replayed = PaletteState::of(document->palette());
-        PaletteGrouping::of(document->palette()).restoreInto(document->palette());
+        document->previewRegrouping(
+            [](Palette& palette) { PaletteGrouping::of(palette).restoreInto(palette); });
         QVERIFY2(PaletteState::of(document->palette()) == replayed, qPrintable(where + "not as rebuilt"));
+        document->finishRegrouping(false);
     }
 }
 

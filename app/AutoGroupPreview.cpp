@@ -1,16 +1,6 @@
-// Automatic group generation: the grouping before the dialog is remembered, every request of the
-// dialog regroups by clustering (recolors carried over by position), and the dialog's end either
-// keeps the result as one undo step or puts the grouping back.
-//
-// A regrouping of many colors runs on another thread so that the dialog's sliders stay live:
-// only the latest request is kept while one runs, and a result that a later request superseded
-// is dropped. Each applied result is exactly the clustering of the grouping it started from.
-
-#include "app/TintwerkMain.h"
-#include "ui_TintwerkMain.h"
+#include "app/AutoGroupPreview.h"
 
 #include "app/Progress.h"
-#include "dialogs/AutomaticGroupGeneration.h"
 #include "document/ChangeRecipe.h"
 #include "document/RecolorDocument.h"
 #include "model/DetachedClustering.h"
@@ -27,29 +17,30 @@ constexpr double detachedClusteringWork = 100000;
 
 } // namespace
 
-void TintwerkMain::on_actionAutomatic_Group_Generation_triggered()
+AutoGroupPreview::AutoGroupPreview(RecolorDocument& document, QObject* parent)
+    : QObject(parent), document(document)
 {
-    createBackupPalette();
-    autoGroupDialog->exec();
 }
 
-void TintwerkMain::createBackupPalette()
+AutoGroupPreview::~AutoGroupPreview() = default;
+
+void AutoGroupPreview::createBackupPalette(std::shared_ptr<PaletteGroup> editedGroup)
 {
-    document->beginRegrouping();
-    backupSelectedGroup = selectedGroup;
+    document.beginRegrouping();
+    backupSelectedGroup = std::move(editedGroup);
     appliedClustering.reset();
 }
 
-void TintwerkMain::deleteBackupPalette()
+void AutoGroupPreview::deleteBackupPalette()
 {
     settleClustering();
     backupSelectedGroup.reset();
-    document->finishRegrouping(true);
+    document.finishRegrouping(true);
 }
 
-void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
+void AutoGroupPreview::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
 {
-    Palette& palette = document->palette();
+    const Palette& palette = document.palette();
     const auto groupCount = static_cast<unsigned long>(qMax(0, numberOfClusters));
     clusteringSavesRecolors = saveRecolors;
     auto job = std::make_shared<DetachedClustering>(palette, groupCount, appliedClustering.get());
@@ -61,9 +52,7 @@ void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
         return;
     }
 
-    // The strip keeps showing the groups there are until the new ones arrive; the selected
-    // colors go at once, as they would with the regrouping itself.
-    changeSelectedColors(std::shared_ptr<PaletteColor>(), false);
+    emit regroupingDeferred();
     wantedClustering = job;
     if (runningClustering)
         queuedClustering = std::move(job);
@@ -71,17 +60,18 @@ void TintwerkMain::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
         startClustering(std::move(job));
 }
 
-void TintwerkMain::startClustering(std::shared_ptr<DetachedClustering> job)
+void AutoGroupPreview::startClustering(std::shared_ptr<DetachedClustering> job)
 {
     if (!clusteringWatcher) {
         clusteringWatcher = new QFutureWatcher<void>(this);
-        connect(clusteringWatcher, &QFutureWatcher<void>::finished, this, &TintwerkMain::clusteringFinished);
+        connect(clusteringWatcher, &QFutureWatcher<void>::finished, this,
+                &AutoGroupPreview::clusteringFinished);
     }
     runningClustering = job;
     clusteringWatcher->setFuture(QtConcurrent::run([job] { job->run(); }));
 }
 
-void TintwerkMain::clusteringFinished()
+void AutoGroupPreview::clusteringFinished()
 {
     if (!runningClustering || !runningClustering->hasRun())
         return;
@@ -100,7 +90,7 @@ void TintwerkMain::clusteringFinished()
     }
 }
 
-void TintwerkMain::settleClustering()
+void AutoGroupPreview::settleClustering()
 {
     // The dialog closes with its last request still on its way: it is what the user keeps.
     if (!wantedClustering)
@@ -113,7 +103,7 @@ void TintwerkMain::settleClustering()
     applyClustering(wanted);
 }
 
-void TintwerkMain::dropClustering()
+void AutoGroupPreview::dropClustering()
 {
     // A running clustering works on copies of its own and is left to end unseen.
     runningClustering.reset();
@@ -121,14 +111,14 @@ void TintwerkMain::dropClustering()
     wantedClustering.reset();
 }
 
-void TintwerkMain::applyClustering(const std::shared_ptr<DetachedClustering>& job)
+void AutoGroupPreview::applyClustering(const std::shared_ptr<DetachedClustering>& job)
 {
-    Palette& palette = document->palette();
-    std::vector<PaletteGroupRemapParams> recolors;
-    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i)
-        recolors.push_back(palette.GetPaletteGroup(i)->GetRemapParams());
+    // The strip and the views follow the document's report of the new groups.
+    document.previewRegrouping([this, &job](Palette& palette) {
+        std::vector<PaletteGroupRemapParams> recolors;
+        for (int i = 0; i < palette.GetPaletteGroupCount(); ++i)
+            recolors.push_back(palette.GetPaletteGroup(i)->GetRemapParams());
 
-    {
         BusyCursor busy;
         job->applyTo(palette);
         appliedClustering = job;
@@ -142,18 +132,14 @@ void TintwerkMain::applyClustering(const std::shared_ptr<DetachedClustering>& jo
                     group->SetRemapParams(recolors[size_t(j)]);
             }
         }
-    }
-
-    constructSwatches();
-    updateControlDisplay();
-    updateRecolorDisplay();
+    });
 }
 
-void TintwerkMain::restoreBackupPalette()
+void AutoGroupPreview::restoreBackupPalette()
 {
     dropClustering();
     // The remembered grouping holds the very group objects that were there, so the group being
     // edited before the dialog opened is edited again.
-    selectedGroup = std::move(backupSelectedGroup);
-    document->finishRegrouping(false);
+    backupSelectedGroup.reset();
+    document.finishRegrouping(false);
 }

@@ -1,9 +1,6 @@
-// The display pipeline: deferred, merged refreshes of the three views and the selection
-// overlay, shared zoom, linked scrolling and the Show toggles.
+#include "app/ImageViews.h"
 
-#include "app/TintwerkMain.h"
-#include "ui_TintwerkMain.h"
-
+#include "app/ColorSelection.h"
 #include "app/Progress.h"
 #include "document/RecolorDocument.h"
 #include "model/ImagePositions.h"
@@ -24,7 +21,21 @@ constexpr int overlayRefreshDelayMs = 0;
 
 } // namespace
 
-void TintwerkMain::requestRefresh(bool& pending, int delayMs, void (TintwerkMain::*refresh)())
+ImageViews::ImageViews(const RecolorDocument& document, const ColorSelection& selection,
+                       std::function<std::shared_ptr<QImage>()> shownImage, ImageViewer* original,
+                       ImageViewer* control, ImageViewer* recolor, QObject* parent)
+    : QObject(parent), document(document), selection(selection), shownImage(std::move(shownImage)),
+      original(original), control(control), recolor(recolor)
+{
+    // The views are not on screen yet, so visibility cannot decide which ones to tie together.
+    linkScrolling(true);
+    for (ImageViewer* viewer : viewers())
+        connect(viewer, &ImageViewer::imageWheelZoomed, this, &ImageViews::wheelZoomed);
+}
+
+ImageViews::~ImageViews() = default;
+
+void ImageViews::requestRefresh(bool& pending, int delayMs, void (ImageViews::*refresh)())
 {
     if (pending)
         return;
@@ -32,41 +43,42 @@ void TintwerkMain::requestRefresh(bool& pending, int delayMs, void (TintwerkMain
     QTimer::singleShot(delayMs, this, refresh);
 }
 
-void TintwerkMain::updateOriginalDisplay()
+void ImageViews::updateOriginalDisplay()
 {
-    requestRefresh(originalUpdatePending, viewRefreshDelayMs, &TintwerkMain::updateOriginalDisplayInternal);
+    requestRefresh(originalUpdatePending, viewRefreshDelayMs, &ImageViews::refreshOriginal);
 }
 
-void TintwerkMain::updateControlDisplay()
+void ImageViews::updateControlDisplay()
 {
-    requestRefresh(controlUpdatePending, viewRefreshDelayMs, &TintwerkMain::updateControlDisplayInternal);
+    requestRefresh(controlUpdatePending, viewRefreshDelayMs, &ImageViews::refreshControl);
 }
 
-void TintwerkMain::updateRecolorDisplay()
+void ImageViews::updateRecolorDisplay()
 {
-    requestRefresh(recolorUpdatePending, viewRefreshDelayMs, &TintwerkMain::updateRecolorDisplayInternal);
+    requestRefresh(recolorUpdatePending, viewRefreshDelayMs, &ImageViews::refreshRecolor);
 }
 
-void TintwerkMain::updateSelectedColorOverlay()
+void ImageViews::updateSelectedColorOverlay()
 {
-    requestRefresh(overlayUpdatePending, overlayRefreshDelayMs,
-                   &TintwerkMain::updateSelectedColorOverlayInternal);
+    requestRefresh(overlayUpdatePending, overlayRefreshDelayMs, &ImageViews::refreshOverlay);
 }
 
-std::shared_ptr<QImage> TintwerkMain::getSelectedImage() const
+void ImageViews::updateAll()
 {
-    const auto found = document->images().find(selectedFileName);
-    return found == document->images().end() ? nullptr : found->second;
+    updateOriginalDisplay();
+    updateControlDisplay();
+    updateRecolorDisplay();
+    updateSelectedColorOverlay();
 }
 
-std::shared_ptr<const ImagePositions> TintwerkMain::shownImagePositions()
+std::shared_ptr<const ImagePositions> ImageViews::shownImagePositions()
 {
-    const auto image = getSelectedImage();
+    const auto image = shownImage();
     if (!image)
         return nullptr;
     // Worked out again only for another image or when the palette's colors changed (colors
     // are only ever added, or replaced with the whole set), never for an edit of the groups.
-    const Palette& palette = document->palette();
+    const Palette& palette = document.palette();
     const bool colorsUnchanged =
         shownPositions && shownPositions->colorCount() == std::size_t(palette.GetPaletteColorCount()) &&
         (shownPositions->colors().empty() ||
@@ -83,46 +95,46 @@ std::shared_ptr<const ImagePositions> TintwerkMain::shownImagePositions()
     return shownPositions;
 }
 
-void TintwerkMain::updateOriginalDisplayInternal()
+void ImageViews::refreshOriginal()
 {
-    if (const auto image = getSelectedImage())
-        ui->originalImageViewer->SetImage(*image);
+    if (const auto image = shownImage())
+        original->SetImage(*image);
     else
-        ui->originalImageViewer->ClearImage();
+        original->ClearImage();
     ++refreshes.original;
     originalUpdatePending = false;
 }
 
-void TintwerkMain::updateControlDisplayInternal()
+void ImageViews::refreshControl()
 {
     if (const auto positions = shownImagePositions()) {
         // Drawn through a color table while the groups fit one: a new group then repaints the
         // colors that moved, not every pixel of the groups whose keys it changed.
-        if (auto indexed = PositionPictures::groupKeyIndexedTable(document->palette(), *positions))
-            showPicture(ui->controlImageViewer, groupKeyPicture, positions, std::move(*indexed));
+        if (auto indexed = PositionPictures::groupKeyIndexedTable(document.palette(), *positions))
+            showPicture(control, groupKeyPicture, positions, std::move(*indexed));
         else
-            showPicture(ui->controlImageViewer, groupKeyPicture, positions,
-                        PositionPictures::groupKeyTable(document->palette(), *positions));
+            showPicture(control, groupKeyPicture, positions,
+                        PositionPictures::groupKeyTable(document.palette(), *positions));
     } else {
-        ui->controlImageViewer->ClearImage();
+        control->ClearImage();
     }
     ++refreshes.control;
     controlUpdatePending = false;
 }
 
-void TintwerkMain::updateRecolorDisplayInternal()
+void ImageViews::refreshRecolor()
 {
     if (const auto positions = shownImagePositions())
-        showPicture(ui->recolorImageViewer, recolorPicture, positions, PositionPictures::recolorTable(*positions));
+        showPicture(recolor, recolorPicture, positions, PositionPictures::recolorTable(*positions));
     else
-        ui->recolorImageViewer->ClearImage();
+        recolor->ClearImage();
     ++refreshes.recolor;
     recolorUpdatePending = false;
 }
 
 template <typename Table>
-void TintwerkMain::showPicture(ImageViewer* viewer, LivePicture& picture,
-                               const std::shared_ptr<const ImagePositions>& positions, Table table)
+void ImageViews::showPicture(ImageViewer* viewer, LivePicture& picture,
+                             const std::shared_ptr<const ImagePositions>& positions, Table table)
 {
     // Many edits leave a view as it is (a new group of colors keeps their recolors): it is then
     // neither changed nor drawn again.
@@ -133,7 +145,7 @@ void TintwerkMain::showPicture(ImageViewer* viewer, LivePicture& picture,
     viewer->SetImage(shown);
 }
 
-std::vector<QImage> TintwerkMain::takeSelectionOverlays()
+std::vector<QImage> ImageViews::takeSelectionOverlays()
 {
     std::vector<QImage> taken{std::move(hiddenOverlay)};
     hiddenOverlay = QImage();
@@ -142,7 +154,7 @@ std::vector<QImage> TintwerkMain::takeSelectionOverlays()
     return taken;
 }
 
-void TintwerkMain::updateSelectedColorOverlayInternal()
+void ImageViews::refreshOverlay()
 {
     // One picture, shared by the three views; it is only held here while it changes.
     QImage overlay;
@@ -150,9 +162,10 @@ void TintwerkMain::updateSelectedColorOverlayInternal()
         if (!taken.isNull())
             overlay = std::move(taken);
     const auto positions = shownImagePositions();
-    if (positions && !selectedColors.empty()) {
+    if (positions && selection.hasColors()) {
         overlayPicture.show(
-            positions, PositionPictures::selectionOverlayTable(document->palette(), *positions, selectedColors),
+            positions,
+            PositionPictures::selectionOverlayTable(document.palette(), *positions, selection.colors()),
             overlay);
         for (ImageViewer* viewer : viewers())
             viewer->SetSelectionOverlay(overlay);
@@ -163,7 +176,7 @@ void TintwerkMain::updateSelectedColorOverlayInternal()
     overlayUpdatePending = false;
 }
 
-void TintwerkMain::imageWheelZoomed(QPoint viewportLocation, int delta)
+void ImageViews::wheelZoomed(QPoint viewportLocation, int delta)
 {
     if (delta == 0)
         return;
@@ -175,68 +188,53 @@ void TintwerkMain::imageWheelZoomed(QPoint viewportLocation, int delta)
     }
 }
 
-void TintwerkMain::on_actionZoom_In_triggered()
+void ImageViews::zoomIn()
 {
     for (ImageViewer* viewer : viewers())
         viewer->ZoomIn();
 }
 
-void TintwerkMain::on_actionZoom_Out_triggered()
+void ImageViews::zoomOut()
 {
     for (ImageViewer* viewer : viewers())
         viewer->ZoomOut();
 }
 
-void TintwerkMain::on_actionZoom_Fit_triggered()
+void ImageViews::zoomFit()
 {
     for (ImageViewer* viewer : viewers())
         viewer->Zoom1x();
 }
 
-void TintwerkMain::linkScrolling(bool linkAll)
+void ImageViews::linkScrolling(bool linkAll)
 {
     for (const QMetaObject::Connection& link : scrollLinks)
         disconnect(link);
     scrollLinks.clear();
 
     const std::pair<ImageViewer*, ImageViewer*> pairs[] = {
-        {ui->originalImageViewer, ui->controlImageViewer},
-        {ui->originalImageViewer, ui->recolorImageViewer},
-        {ui->controlImageViewer, ui->recolorImageViewer},
-    };
+        {original, control}, {original, recolor}, {control, recolor}};
     for (const auto& [first, second] : pairs) {
         if (!linkAll && !(first->isVisible() && second->isVisible()))
             continue;
-        scrollLinks.push_back(connect(first, &ImageViewer::scrollChanged, second, &ImageViewer::onScrollChanged));
-        scrollLinks.push_back(connect(second, &ImageViewer::scrollChanged, first, &ImageViewer::onScrollChanged));
+        scrollLinks.push_back(
+            connect(first, &ImageViewer::scrollChanged, second, &ImageViewer::onScrollChanged));
+        scrollLinks.push_back(
+            connect(second, &ImageViewer::scrollChanged, first, &ImageViewer::onScrollChanged));
     }
 }
 
-void TintwerkMain::showToggled(ImageViewer* viewer, bool checked, ImageViewer* firstOther,
-                               ImageViewer* secondOther)
+void ImageViews::setViewShown(ImageViewer* viewer, bool shown)
 {
-    viewer->setVisible(checked);
+    viewer->setVisible(shown);
     linkScrolling(false);
-    if (!checked)
+    if (!shown)
         return;
     // The view that reappears takes the scroll position of one still on screen.
-    if (firstOther->isVisible())
-        firstOther->EmitScrollEvent();
-    else if (secondOther->isVisible())
-        secondOther->EmitScrollEvent();
-}
-
-void TintwerkMain::on_actionShow_Original_Color_toggled(bool checked)
-{
-    showToggled(ui->originalImageViewer, checked, ui->controlImageViewer, ui->recolorImageViewer);
-}
-
-void TintwerkMain::on_actionShow_Control_Map_toggled(bool checked)
-{
-    showToggled(ui->controlImageViewer, checked, ui->originalImageViewer, ui->recolorImageViewer);
-}
-
-void TintwerkMain::on_actionShow_Remapped_Color_toggled(bool checked)
-{
-    showToggled(ui->recolorImageViewer, checked, ui->originalImageViewer, ui->controlImageViewer);
+    for (ImageViewer* other : viewers()) {
+        if (other != viewer && other->isVisible()) {
+            other->EmitScrollEvent();
+            return;
+        }
+    }
 }
