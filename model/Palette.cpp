@@ -15,7 +15,7 @@ void Palette::Reset()
 void Palette::ResetRemaps()
 {
     for (const auto& group : groups)
-        group->SetRemapParams(PaletteGroupRemapParams {});
+        group->SetRemapParams(PaletteGroupRemapParams{});
 }
 
 void Palette::AddImageColors(const QImage& image)
@@ -48,7 +48,6 @@ std::shared_ptr<PaletteColor> Palette::addPaletteColor(const QColor& color)
 std::shared_ptr<PaletteColor> Palette::appendColor(const QColor& color, QRgb value)
 {
     auto created = std::make_shared<PaletteColor>(color);
-    colorIndex.emplace(value, created);
     colorPositions.insert(value, quint32(colors.size()));
     colors.push_back(created);
     return created;
@@ -56,13 +55,15 @@ std::shared_ptr<PaletteColor> Palette::appendColor(const QColor& color, QRgb val
 
 std::shared_ptr<PaletteColor> Palette::GetPaletteColor(const QColor& color) const
 {
-    const auto found = colorIndex.find(color.rgba());
-    return found == colorIndex.end() ? nullptr : found->second;
+    const quint32* position = colorPositions.find(color.rgba());
+    return position ? colors[*position] : nullptr;
 }
 
 PaletteColor* Palette::GetPaletteColorPtr(const QColor& color) const
 {
-    return GetPaletteColor(color).get();
+    // No handle is copied: callers that only look take no share of the color.
+    const quint32* position = colorPositions.find(color.rgba());
+    return position ? colors[*position].get() : nullptr;
 }
 
 std::shared_ptr<PaletteGroup> Palette::GetPaletteGroupContainingColor(const QColor& color) const
