@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ColorClustering.h"
 #include "model/ColorImage.h"
 #include "model/PaletteColor.h"
 #include "model/PaletteGroup.h"
@@ -78,12 +79,13 @@ public:
     std::shared_ptr<PaletteGroup> GetPaletteGroup(int index) const;
 
     /// Replaces the groups with at most groupCount new ones found by k-means clustering of the
-    /// colors' positions (PaletteColor::position()): clusters are seeded by the first color of
-    /// each existing group, then by the color farthest from every earlier seed, and refined in
-    /// exactly six rounds. Each non-empty cluster becomes a group of its colors in palette order,
-    /// with the reset recipe, in cluster order. Returns the number of groups made; returns 0,
-    /// changing nothing, when there are no colors or groupCount is 0.
-    unsigned long CreateGroupsByClustering(unsigned long groupCount);
+    /// colors' positions under the settings (ColorClustering::Settings): clusters are seeded by
+    /// the first color of each existing group, then by the color farthest from every earlier
+    /// seed, and refined in exactly six rounds. Each non-empty cluster becomes a group of its
+    /// colors in palette order, with the reset recipe, in cluster order. Returns the number of
+    /// groups made; returns 0, changing nothing, when there are no colors or groupCount is 0.
+    unsigned long CreateGroupsByClustering(unsigned long groupCount,
+                                           const ColorClustering::Settings& settings);
 
     /// Every group's colors in group order, each group followed by one empty handle. A position
     /// in this list is a color's index in the grouped layout of index and palette images.

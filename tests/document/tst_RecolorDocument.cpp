@@ -148,8 +148,8 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
     }
     case Edit::Regroup:
         document->beginRegrouping();
-        document->palette().CreateGroupsByClustering(5);
-        document->palette().CreateGroupsByClustering(2);
+        document->palette().CreateGroupsByClustering(5, ColorClustering::Settings());
+        document->palette().CreateGroupsByClustering(2, ColorClustering::Settings());
         document->finishRegrouping(true);
         break;
     }
@@ -232,7 +232,7 @@ void TestRecolorDocument::cancelledRegroupingLeavesNoStep()
     const int steps = document->undoStack()->count();
     document->beginRegrouping();
     QVERIFY(document->isRegrouping());
-    document->palette().CreateGroupsByClustering(4);
+    document->palette().CreateGroupsByClustering(4, ColorClustering::Settings());
     document->finishRegrouping(false);
     QVERIFY(!document->isRegrouping());
     QVERIFY(PaletteState::of(document->palette()) == before);
