@@ -24,7 +24,8 @@ namespace {
 Palette spritePalette(int count)
 {
     std::mt19937 rng(2024);
-    std::uniform_int_distribution<int> hueFamily(0, 11), hueJitter(-8, 8), saturation(20, 255), value(15, 255);
+    std::uniform_int_distribution<int> hueFamily(0, 11), hueJitter(-8, 8), saturation(20, 255),
+        value(15, 255);
     Palette palette;
     // Draws until the palette holds exactly `count` distinct colors.
     while (palette.GetPaletteColorCount() < count) {
@@ -54,19 +55,19 @@ Palette& palette(int count)
     return found->second;
 }
 
-enum class Path
-{
-    Palette,           // Palette::CreateGroupsByClustering
-    AsWritten,         // the method as written, nothing cached
-    Detached,          // DetachedClustering: run, then applyTo
-    DetachedRun,       // DetachedClustering::run alone, the worker's part
-    PaletteOfCopies,   // a palette of copies clustered and mapped back, then applied
+enum class Path {
+    Palette,         // Palette::CreateGroupsByClustering
+    AsWritten,       // the method as written, nothing cached
+    Detached,        // DetachedClustering: run, then applyTo
+    DetachedRun,     // DetachedClustering::run alone, the worker's part
+    PaletteOfCopies, // a palette of copies clustered and mapped back, then applied
 };
 
 // The worker's way before it clustered plain values: a palette of copies of the colors with
 // stand-in groups for the seeds, clustered, its groups found back by color object, and groups of
 // the same positions made on the palette.
-unsigned long clusterPaletteOfCopies(Palette& palette, unsigned long groupCount)
+unsigned long clusterPaletteOfCopies(Palette& palette, unsigned long groupCount,
+                                     const ColorClustering::Settings& settings)
 {
     std::vector<QColor> values;
     for (const auto& color : palette.GetAllColors())
@@ -86,7 +87,7 @@ unsigned long clusterPaletteOfCopies(Palette& palette, unsigned long groupCount)
         for (const QColor& value : values)
             copy.addPaletteColor(value);
         copy.ReplaceGroups(std::move(seedGroups));
-        if (copy.CreateGroupsByClustering(groupCount) == 0)
+        if (copy.CreateGroupsByClustering(groupCount, settings) == 0)
             return 0;
         const auto all = copy.GetAllColors();
         std::unordered_map<const PaletteColor*, quint32> positionOf;
@@ -116,7 +117,8 @@ void run(benchmark::State& state, Path path)
 {
     const int colors = int(state.range(0));
     const unsigned long groups = static_cast<unsigned long>(state.range(1));
-    PaletteColor::UseCIEDistance = state.range(2) != 0;
+    ColorClustering::Settings settings;
+    settings.useCIEDistance = state.range(2) != 0;
     Palette copy;
     for (auto _ : state) {
         // Every run starts from the one group that opening images makes. Setting that up, and
@@ -127,13 +129,13 @@ void run(benchmark::State& state, Path path)
         state.ResumeTiming();
         switch (path) {
         case Path::Palette:
-            benchmark::DoNotOptimize(copy.CreateGroupsByClustering(groups));
+            benchmark::DoNotOptimize(copy.CreateGroupsByClustering(groups, settings));
             break;
         case Path::AsWritten:
-            benchmark::DoNotOptimize(clusterAsWritten(copy, groups).size());
+            benchmark::DoNotOptimize(clusterAsWritten(copy, groups, settings).size());
             break;
         case Path::Detached: {
-            DetachedClustering job(copy, groups);
+            DetachedClustering job(copy, groups, settings);
             job.run();
             benchmark::DoNotOptimize(job.applyTo(copy));
             break;
@@ -141,18 +143,17 @@ void run(benchmark::State& state, Path path)
         case Path::DetachedRun: {
             // The request is taken on the window's thread; only the run is the worker's.
             state.PauseTiming();
-            DetachedClustering job(copy, groups);
+            DetachedClustering job(copy, groups, settings);
             state.ResumeTiming();
             job.run();
             benchmark::DoNotOptimize(job.hasRun());
             break;
         }
         case Path::PaletteOfCopies:
-            benchmark::DoNotOptimize(clusterPaletteOfCopies(copy, groups));
+            benchmark::DoNotOptimize(clusterPaletteOfCopies(copy, groups, settings));
             break;
         }
     }
-    PaletteColor::UseCIEDistance = false;
 }
 
 void BM_Clustering(benchmark::State& state)

@@ -13,6 +13,7 @@
 #include "app/MemoryPolicy.h"
 #include "app/Prompter.h"
 #include "app/TintwerkMain.h"
+#include "dialogs/AutomaticGroupGeneration.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -240,7 +242,10 @@ void BM_PreviewStep(benchmark::State& state)
 {
     Setup& s = setup();
     const int groups = int(state.range(0));
-    PaletteColor::UseCIEDistance = state.range(1) != 0;
+    // The window's dialog holds the settings that its requests carry.
+    auto* dialog = s.window->findChild<AutomaticGroupGeneration*>();
+    auto* cie = dialog->findChild<QCheckBox*>(QStringLiteral("CIEDistance"));
+    cie->setChecked(state.range(1) != 0);
     // A selection left by the benchmarks before would pulse, and its drawing count, throughout.
     s.window->findChild<QAction*>(QStringLiteral("actionSelect_None"))->trigger();
     s.settle([] { return true; });
@@ -249,7 +254,7 @@ void BM_PreviewStep(benchmark::State& state)
         s.previewStep(groups);
     s.autoGroups()->restoreBackupPalette();
     s.settle([] { return true; });
-    PaletteColor::UseCIEDistance = false;
+    cie->setChecked(false);
 }
 
 void registerAll()

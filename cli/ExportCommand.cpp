@@ -75,14 +75,12 @@ ExportSettings ExportCommand::exportSettings(const QCommandLineParser& parser)
     return settings;
 }
 
-void ExportCommand::applyClusteringSettings(const QCommandLineParser& parser)
+ColorClustering::Settings ExportCommand::clusteringSettings(const QCommandLineParser& parser)
 {
-    PaletteColor::UseCIEDistance = parser.isSet(QStringLiteral("cie"));
-    PaletteColor::HueWeight = 1.0f;
-    PaletteColor::SaturationWeight = 0.5f;
-    PaletteColor::ValueWeight = 0.5f;
+    ColorClustering::Settings grouping;
+    grouping.useCIEDistance = parser.isSet(QStringLiteral("cie"));
     if (!parser.isSet(QStringLiteral("weights")))
-        return;
+        return grouping;
     const QStringList parts = parser.value(QStringLiteral("weights")).split(QLatin1Char(','));
     float weights[3] = {};
     bool valid = parts.size() == 3;
@@ -92,9 +90,10 @@ void ExportCommand::applyClusteringSettings(const QCommandLineParser& parser)
     }
     if (!valid)
         throw UsageError(tr("--weights takes three numbers from 0 to 1 separated by commas, such as 1,0.5,0.5."));
-    PaletteColor::HueWeight = weights[0];
-    PaletteColor::SaturationWeight = weights[1];
-    PaletteColor::ValueWeight = weights[2];
+    grouping.hueWeight = weights[0];
+    grouping.saturationWeight = weights[1];
+    grouping.valueWeight = weights[2];
+    return grouping;
 }
 
 int ExportCommand::run(const QCommandLineParser& parser)
@@ -106,8 +105,7 @@ int ExportCommand::run(const QCommandLineParser& parser)
         throw UsageError(tr("--cie and --weights go with --groups."));
     if (clustering && parser.isSet(QStringLiteral("palette")))
         throw UsageError(tr("--groups and --palette are two ways of grouping; give one."));
-    if (clustering)
-        applyClusteringSettings(parser);
+    const ColorClustering::Settings grouping = clustering ? clusteringSettings(parser) : ColorClustering::Settings();
     const QString folder = requiredValue(parser, QStringLiteral("output"));
     const QStringList files = requiredFiles(parser, tr("sprites"));
 
@@ -126,7 +124,7 @@ int ExportCommand::run(const QCommandLineParser& parser)
     }
     palette.Reset();
     if (clustering)
-        palette.CreateGroupsByClustering(static_cast<unsigned long>(groupCount));
+        palette.CreateGroupsByClustering(static_cast<unsigned long>(groupCount), grouping);
     if (parser.isSet(QStringLiteral("palette")) &&
         !loadPalette(PaletteImageFile::readGroups, palette, parser.value(QStringLiteral("palette"))))
         return ExitFailure;

@@ -2,6 +2,8 @@
 
 #include "cli/Command.h"
 
+#include "model/ColorClustering.h"
+
 struct ExportSettings;
 
 /// "export": what the window's Export All writes for a set of sprites (index images, original
@@ -21,7 +23,7 @@ protected:
 private:
     // The palette image options, with the built-in defaults of the window's preferences.
     static ExportSettings exportSettings(const QCommandLineParser& parser);
-    // Sets the clustering settings from --cie and --weights; the grouping dialog's defaults
-    // when they are not given.
-    static void applyClusteringSettings(const QCommandLineParser& parser);
+    // The clustering settings of --cie and --weights; the defaults (the grouping dialog's too)
+    // where they are not given.
+    static ColorClustering::Settings clusteringSettings(const QCommandLineParser& parser);
 };

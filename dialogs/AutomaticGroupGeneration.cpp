@@ -1,21 +1,25 @@
 #include "dialogs/AutomaticGroupGeneration.h"
 #include "ui_AutomaticGroupGeneration.h"
 
-#include "model/PaletteColor.h"
-
 AutomaticGroupGeneration::AutomaticGroupGeneration(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::AutomaticGroupGeneration>())
+    : AutomaticGroupGeneration(ColorClustering::Settings(), parent)
+{
+}
+
+AutomaticGroupGeneration::AutomaticGroupGeneration(const ColorClustering::Settings& initial, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AutomaticGroupGeneration>()), clustering(initial)
 {
     ui->setupUi(this);
 
-    // The settings outlive the dialog and may have been changed by an earlier instance; at
-    // program start they equal the form's values, so nothing is reported from here.
+    // The default settings equal the form's values, so a dialog made with them reports nothing
+    // from here; with other settings, the controls store what they can show, and no request
+    // goes out while Preview is off.
     groupCount = 4;
     ui->colorGroupCount->setValue(groupCount);
-    ui->hueBoost->setValue(int(PaletteColor::HueWeight * 100));
-    ui->saturationWeight->setValue(int(PaletteColor::SaturationWeight * 100));
-    ui->valueWeight->setValue(int(PaletteColor::ValueWeight * 100));
-    ui->CIEDistance->setChecked(PaletteColor::UseCIEDistance);
+    ui->hueBoost->setValue(int(initial.hueWeight * 100));
+    ui->saturationWeight->setValue(int(initial.saturationWeight * 100));
+    ui->valueWeight->setValue(int(initial.valueWeight * 100));
+    ui->CIEDistance->setChecked(initial.useCIEDistance);
 }
 
 AutomaticGroupGeneration::~AutomaticGroupGeneration() = default;
@@ -34,25 +38,25 @@ void AutomaticGroupGeneration::on_colorGroupCount_valueChanged(int value)
 
 void AutomaticGroupGeneration::on_hueBoost_valueChanged(int value)
 {
-    PaletteColor::HueWeight = float(value) / 100.0f;
+    clustering.hueWeight = float(value) / 100.0f;
     preview();
 }
 
 void AutomaticGroupGeneration::on_saturationWeight_valueChanged(int value)
 {
-    PaletteColor::SaturationWeight = float(value) / 100.0f;
+    clustering.saturationWeight = float(value) / 100.0f;
     preview();
 }
 
 void AutomaticGroupGeneration::on_valueWeight_valueChanged(int value)
 {
-    PaletteColor::ValueWeight = float(value) / 100.0f;
+    clustering.valueWeight = float(value) / 100.0f;
     preview();
 }
 
 void AutomaticGroupGeneration::on_CIEDistance_toggled(bool checked)
 {
-    PaletteColor::UseCIEDistance = checked;
+    clustering.useCIEDistance = checked;
     preview();
     // CIE positions ignore the hue boost.
     ui->hueBoost->setEnabled(!checked);

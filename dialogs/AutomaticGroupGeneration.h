@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ColorClustering.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -11,17 +13,23 @@ class AutomaticGroupGeneration;
 /// The dialog in which the artist asks for automatic grouping: how many groups, how strongly hue,
 /// saturation and value count, and whether CIE color metrics are used.
 ///
-/// The dialog only sets the class-wide clustering settings of PaletteColor and asks for a
-/// regrouping through generateGroups(); the main window regroups, keeps a backup and restores it
-/// when the dialog is rejected. The window keeps one instance, so the controls keep their state
-/// from one opening to the next.
+/// The dialog only keeps the clustering settings its controls show (settings()) and asks for a
+/// regrouping through generateGroups(); the main window regroups with those settings, keeps a
+/// backup and restores it when the dialog is rejected. The window keeps one instance, so the
+/// controls and the settings keep their state from one opening to the next.
 class AutomaticGroupGeneration : public QDialog
 {
     Q_OBJECT
 
 public:
+    /// A dialog showing the default settings.
     explicit AutomaticGroupGeneration(QWidget* parent = nullptr);
+    /// A dialog showing the given settings, as the sliders can hold them (whole hundredths).
+    explicit AutomaticGroupGeneration(const ColorClustering::Settings& initial, QWidget* parent = nullptr);
     ~AutomaticGroupGeneration() override;
+
+    /// The settings the controls show, stored before every request is emitted.
+    ColorClustering::Settings settings() const { return clustering; }
 
 signals:
     /// Emitted when the palette should be regrouped into `groupCount` groups: on every change
@@ -44,4 +52,5 @@ private:
 
     std::unique_ptr<Ui::AutomaticGroupGeneration> ui;
     int groupCount = 4;
+    ColorClustering::Settings clustering;
 };

@@ -2,7 +2,7 @@
 // mode the Lab values behind every distance once per color and once per centroid per round
 // instead of at every distance, and each round measures one centroid against all colors at a
 // time, in plain loops over arrays that the compiler vectorizes. Each distance is still the
-// number that PaletteColor::distance() gives, and every comparison is made in the order that
+// number that Settings::distance() gives, and every comparison is made in the order that
 // decides ties as the clustering as written does.
 
 #include "model/ColorClustering.h"
@@ -149,15 +149,14 @@ std::size_t farthest(const float* __restrict values, std::size_t count)
 
 } // namespace
 
-ColorClustering::Settings ColorClustering::Settings::current()
-{
-    return {PaletteColor::UseCIEDistance, PaletteColor::HueWeight, PaletteColor::SaturationWeight,
-            PaletteColor::ValueWeight};
-}
-
 std::array<float, 3> ColorClustering::Settings::positionOf(const QColor& color) const
 {
     return PaletteColor::positionOf(color, useCIEDistance, hueWeight, saturationWeight, valueWeight);
+}
+
+float ColorClustering::Settings::distance(const std::array<float, 3>& a, const std::array<float, 3>& b) const
+{
+    return PaletteColor::distance(a, b, useCIEDistance);
 }
 
 ColorClustering::Points::Points(std::size_t count, bool cie) : cie(cie), x(count), y(count), z(count)
@@ -185,7 +184,8 @@ void ColorClustering::Points::set(std::size_t i, const std::array<float, 3>& pos
     }
 }
 
-ColorClustering::Points ColorClustering::positionsOf(const std::vector<QColor>& colors, const Settings& settings)
+ColorClustering::Points ColorClustering::positionsOf(const std::vector<QColor>& colors,
+                                                     const Settings& settings)
 {
     Points positions(colors.size(), settings.useCIEDistance);
     for (std::size_t i = 0; i < colors.size(); ++i)
@@ -202,7 +202,8 @@ std::vector<quint32> ColorClustering::assign(const std::vector<QColor>& colors,
     return assign(positionsOf(colors, settings), seeds, groupCount, settings);
 }
 
-std::vector<quint32> ColorClustering::assign(const Points& positions, const std::vector<std::optional<QColor>>& seeds,
+std::vector<quint32> ColorClustering::assign(const Points& positions,
+                                             const std::vector<std::optional<QColor>>& seeds,
                                              unsigned long groupCount, const Settings& settings)
 {
     const std::size_t n = positions.size();
@@ -229,7 +230,8 @@ std::vector<quint32> ColorClustering::assign(const Points& positions, const std:
         centroids.set(cluster, seededBy(cluster) ? settings.positionOf(*seeds[cluster])
                                                  : positions.at(farthest(nearestSeed.data(), n)));
         if (cluster + 1 < farthestSeedsEnd)
-            keepNearest(centroids, cluster, positions, quint32(cluster), nearestSeed.data(), assignment.data());
+            keepNearest(centroids, cluster, positions, quint32(cluster), nearestSeed.data(),
+                        assignment.data());
     }
 
     // Centroid by centroid, each color keeps the first of its nearest centroids.

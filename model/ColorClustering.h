@@ -17,7 +17,11 @@
 class ColorClustering
 {
 public:
-    /// The clustering settings as values, so that a run cannot see them change.
+    /// The clustering settings, a value that every clustering is given, so that a run cannot
+    /// see them change. Positions are CIE XYZ and distances CIE 1976 differences when
+    /// useCIEDistance is set; otherwise positions lie in a hue/saturation/value cylinder whose
+    /// radius hueWeight lifts. The initialisers below are the defaults of the whole program:
+    /// the automatic grouping dialog and the command line start from them.
     struct Settings
     {
         bool useCIEDistance = false;
@@ -25,10 +29,12 @@ public:
         float saturationWeight = 0.5f;
         float valueWeight = 0.5f;
 
-        /// The class-wide settings of PaletteColor as they are now.
-        static Settings current();
         /// Where a color lies in the clustering space under these settings.
         std::array<float, 3> positionOf(const QColor& color) const;
+        /// How far apart two positions are under these settings: the squared Euclidean distance
+        /// in plain mode, the CIE 1976 difference of the positions read as XYZ in CIE mode. Only
+        /// the order of distances is meaningful.
+        float distance(const std::array<float, 3>& a, const std::array<float, 3>& b) const;
 
         bool operator==(const Settings& other) const
         {
@@ -59,10 +65,12 @@ public:
     /// Each color's cluster, below the smaller of the color count and groupCount, in palette
     /// order; empty when there is nothing to cluster (no colors or a count of 0). Seeds past
     /// the cluster count are not read.
-    static std::vector<quint32> assign(const std::vector<QColor>& colors, const std::vector<std::optional<QColor>>& seeds,
+    static std::vector<quint32> assign(const std::vector<QColor>& colors,
+                                       const std::vector<std::optional<QColor>>& seeds,
                                        unsigned long groupCount, const Settings& settings);
     /// The same from the colors' positions under the same settings.
-    static std::vector<quint32> assign(const Points& positions, const std::vector<std::optional<QColor>>& seeds,
+    static std::vector<quint32> assign(const Points& positions,
+                                       const std::vector<std::optional<QColor>>& seeds,
                                        unsigned long groupCount, const Settings& settings);
 
     /// The colors of each cluster that received any, in cluster order, each as positions in

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Prefetch.h"
+#include "model/OpenAddressingTable.h"
 
 #include <QtGlobal>
 
@@ -11,6 +11,24 @@
 
 class PaletteColor;
 
+/// How a table of color objects hashes their addresses. The null pointer marks a free slot. At
+/// most half full: the table is asked once per group member on every repaint of the key picture,
+/// so short probe runs are worth the room.
+struct ColorAddressTraits
+{
+    static constexpr const PaletteColor* empty = nullptr;
+    static constexpr int hashBits = 64;
+    static constexpr std::size_t loadNumerator = 1;
+    static constexpr std::size_t loadDenominator = 2;
+
+    static std::uint64_t hash(const PaletteColor* color)
+    {
+        // Objects are aligned, so the low bits carry nothing; a multiplicative hash spreads
+        // the rest into the top bits, which pick the slot.
+        return std::uint64_t(reinterpret_cast<std::uintptr_t>(color)) * 0x9e3779b97f4a7c15ull;
+    }
+};
+
 /// The position of each color object of a list, found by the object's address. Finding a
 /// color by its value first reads the value from the object, a cache miss of its own for each
 /// of a group's scattered members; the address is in the group's member list already.
@@ -18,62 +36,22 @@ class ColorIdentityIndex
 {
 public:
     ColorIdentityIndex() = default;
-    /// Positions in `colors`; of an object listed twice, the last position is kept.
+    /// Positions in `colors`; of an object listed twice, the last position is kept. Empty
+    /// handles are not indexed.
     explicit ColorIdentityIndex(const std::vector<std::shared_ptr<PaletteColor>>& colors)
+        : table(colors.size())
     {
-        std::size_t slotCount = 16;
-        int bits = 4;
-        for (; slotCount < 2 * colors.size(); slotCount *= 2)
-            ++bits;
-        table.assign(slotCount, Slot{nullptr, 0});
-        mask = slotCount - 1;
-        shift = 64 - bits;
-        for (std::size_t i = 0; i < colors.size(); ++i) {
-            const PaletteColor* color = colors[i].get();
-            if (!color)
-                continue;
-            std::size_t s = slotOf(color);
-            while (table[s].color && table[s].color != color)
-                s = (s + 1) & mask;
-            table[s] = Slot{color, quint32(i)};
-        }
+        for (std::size_t i = 0; i < colors.size(); ++i)
+            if (const PaletteColor* color = colors[i].get())
+                *table.insert(color, quint32(i)).first = quint32(i);
     }
 
     /// The position of this object, or null when it is not in the list.
-    const quint32* find(const PaletteColor* color) const
-    {
-        if (!color || table.empty())
-            return nullptr;
-        for (std::size_t s = slotOf(color);; s = (s + 1) & mask) {
-            if (table[s].color == color)
-                return &table[s].position;
-            if (!table[s].color)
-                return nullptr;
-        }
-    }
+    const quint32* find(const PaletteColor* color) const { return table.find(color); }
 
     /// Starts fetching what find(color) will read.
-    void prefetch(const PaletteColor* color) const
-    {
-        if (!table.empty())
-            ::prefetch(table.data() + slotOf(color));
-    }
+    void prefetch(const PaletteColor* color) const { table.prefetch(color); }
 
 private:
-    struct Slot
-    {
-        const PaletteColor* color;
-        quint32 position;
-    };
-
-    std::size_t slotOf(const PaletteColor* color) const
-    {
-        // Objects are aligned, so the low bits carry nothing; a multiplicative hash spreads
-        // the rest into the top bits, which pick the slot.
-        return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(color)) * 0x9e3779b97f4a7c15ull) >> shift);
-    }
-
-    std::vector<Slot> table;
-    std::size_t mask = 0;
-    int shift = 60;
+    OpenAddressingTable<const PaletteColor*, quint32, ColorAddressTraits> table;
 };

@@ -6,14 +6,16 @@
 #include <stdexcept>
 
 DetachedClustering::DetachedClustering(const Palette& palette, unsigned long groupCount,
+                                       const ColorClustering::Settings& settings,
                                        const DetachedClustering* previous)
-    : settings(ColorClustering::Settings::current()), groupCount(groupCount)
+    : settings(settings), groupCount(groupCount)
 {
     // The very color values (QColor as it is, so that every reading of hue, saturation and
     // value is the same).
     colors.reserve(palette.colorList().size());
-    forEachFetchedAhead(palette.colorList(),
-                        [this](std::size_t, const PaletteColor& color) { colors.push_back(color.GetColor()); });
+    forEachFetchedAhead(palette.colorList(), [this](std::size_t, const PaletteColor& color) {
+        colors.push_back(color.GetColor());
+    });
     for (int g = 0; g < palette.GetPaletteGroupCount() && static_cast<unsigned long>(g) < groupCount; ++g) {
         const auto group = palette.GetPaletteGroup(g);
         if (group->GetColorCount() > 0)
@@ -33,8 +35,10 @@ void DetachedClustering::run()
     if (ran)
         return;
     if (!positions)
-        positions = std::make_shared<const ColorClustering::Points>(ColorClustering::positionsOf(colors, settings));
-    clusters = ColorClustering::nonEmptyClusters(ColorClustering::assign(*positions, seeds, groupCount, settings));
+        positions =
+            std::make_shared<const ColorClustering::Points>(ColorClustering::positionsOf(colors, settings));
+    clusters =
+        ColorClustering::nonEmptyClusters(ColorClustering::assign(*positions, seeds, groupCount, settings));
     ran = true;
 }
 

@@ -17,9 +17,8 @@ class Palette;
 /// groups that the clustering of the palette itself (Palette::CreateGroupsByClustering) makes.
 ///
 /// Taking and applying happen on the palette's thread; run() may happen on any one thread in
-/// between. The clustering settings (PaletteColor::UseCIEDistance and the weights) are taken
-/// with the colors, so the result is that of the settings at the request, whatever they are
-/// changed to while it runs.
+/// between. The clustering settings are copied with the colors, so the result is that of the
+/// settings of the request, whatever the dialog moves on to while it runs.
 class DetachedClustering
 {
 public:
@@ -27,6 +26,7 @@ public:
     /// A previous request that has run for the same colors and settings lends its colors'
     /// positions, which then are not worked out again.
     DetachedClustering(const Palette& palette, unsigned long groupCount,
+                       const ColorClustering::Settings& settings,
                        const DetachedClustering* previous = nullptr);
     ~DetachedClustering();
 

@@ -52,17 +52,19 @@ void paintEntries(const std::vector<Entry>& entries, const std::vector<Value>& t
 
 } // namespace
 
-ImagePositions::ImagePositions(const QImage& image, const std::vector<std::shared_ptr<PaletteColor>>& colors)
+ImagePositions::ImagePositions(const QImage& image, std::vector<std::shared_ptr<PaletteColor>> colors)
     : columns(image.isNull() ? 0 : image.width()), rows(image.isNull() ? 0 : image.height()),
-      listSize(colors.size()), list(colors), indexes(colors.size()), identities(colors)
+      listSize(colors.size()), list(std::move(colors)), indexes(listSize)
 {
     // A later entry of a value overwrites an earlier one, as the palette's own lookup would
     // never need: its values are distinct.
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        *indexes.insert(colors[i]->GetColor().rgba(), 0).first = quint32(i);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        *indexes.insert(list[i]->GetColor().rgba(), 0).first = quint32(i);
     if (rows == 0)
         return;
-    if (tableSize() <= std::size_t(std::numeric_limits<quint16>::max()) + 1)
+    if (tableSize() <= std::size_t(std::numeric_limits<quint8>::max()) + 1)
+        fillPositions(image, indexes, quint8(unknownIndex()), quint8(transparentIndex()), tiny);
+    else if (tableSize() <= std::size_t(std::numeric_limits<quint16>::max()) + 1)
         fillPositions(image, indexes, quint16(unknownIndex()), quint16(transparentIndex()), narrow);
     else
         fillPositions(image, indexes, quint32(unknownIndex()), quint32(transparentIndex()), wide);
@@ -112,16 +114,18 @@ bool ImagePositions::paintOver(const std::vector<quint8>& table, QImage& picture
     return picture.format() == QImage::Format_Indexed8 && paintOverWith(table, picture);
 }
 
-template <typename Value>
-bool ImagePositions::fits(const QImage& picture) const
+template <typename Value> bool ImagePositions::fits(const QImage& picture) const
 {
-    return picture.width() == columns && picture.height() == rows && picture.depth() == int(8 * sizeof(Value));
+    return picture.width() == columns && picture.height() == rows &&
+           picture.depth() == int(8 * sizeof(Value));
 }
 
 template <typename Value>
 void ImagePositions::paintRows(const std::vector<Value>& table, QImage& picture) const
 {
-    if (!narrow.empty())
+    if (!tiny.empty())
+        paintEntries(tiny, table, picture);
+    else if (!narrow.empty())
         paintEntries(narrow, table, picture);
     else
         paintEntries(wide, table, picture);
@@ -129,37 +133,65 @@ void ImagePositions::paintRows(const std::vector<Value>& table, QImage& picture)
 
 namespace {
 
-template <typename Entry>
+// Lists the pixels of every entry but the skipped one and those of more than mostListed pixels,
+// which are only counted.
+template <typename Entry, typename Unlisted>
 void listPixels(const std::vector<Entry>& entries, std::size_t entryCount, std::size_t skipped,
-                std::vector<quint32>& starts, std::vector<quint32>& pixels)
+                std::size_t mostListed, std::vector<quint32>& starts, std::vector<quint32>& pixels,
+                std::vector<Unlisted>& unlisted)
 {
     starts.assign(entryCount + 1, 0);
     for (const Entry entry : entries)
         ++starts[std::size_t(entry) + 1];
     starts[skipped + 1] = 0;
+    for (std::size_t e = 0; e < entryCount; ++e) {
+        if (starts[e + 1] > mostListed) {
+            unlisted.push_back({e, starts[e + 1]});
+            starts[e + 1] = 0;
+        }
+    }
     for (std::size_t e = 0; e < entryCount; ++e)
         starts[e + 1] += starts[e];
     pixels.resize(starts[entryCount]);
-    // Each entry's next free place, starting where its pixels begin.
+    // Each entry's next free place, starting where its pixels begin; none for the entries left
+    // out.
+    constexpr quint32 leftOut = std::numeric_limits<quint32>::max();
     std::vector<quint32> next(starts.begin(), starts.end() - 1);
+    next[skipped] = leftOut;
+    for (const Unlisted& entry : unlisted)
+        next[entry.entry] = leftOut;
     const std::size_t count = entries.size();
     for (std::size_t offset = 0; offset < count; ++offset) {
-        const std::size_t entry = entries[offset];
-        if (entry != skipped)
-            pixels[next[entry]++] = quint32(offset);
+        quint32& place = next[entries[offset]];
+        if (place != leftOut)
+            pixels[place++] = quint32(offset);
     }
 }
 
 } // namespace
 
+void ImagePositions::makeIdentityIndex() const
+{
+    Identities& made = *identities;
+    std::call_once(made.making, [&] {
+        made.index = ColorIdentityIndex(list);
+        made.made.store(true, std::memory_order_release);
+    });
+}
+
 void ImagePositions::listPixelsByEntry() const
 {
     PixelList& list = *pixelList;
     std::call_once(list.making, [&] {
-        if (!narrow.empty())
-            listPixels(narrow, tableSize(), transparentIndex(), list.starts, list.pixels);
+        if (!tiny.empty())
+            listPixels(tiny, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
+                       list.unlisted);
+        else if (!narrow.empty())
+            listPixels(narrow, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
+                       list.unlisted);
         else
-            listPixels(wide, tableSize(), transparentIndex(), list.starts, list.pixels);
+            listPixels(wide, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
+                       list.unlisted);
         list.made.store(true, std::memory_order_release);
     });
 }
@@ -190,11 +222,14 @@ bool ImagePositions::repaintWith(const std::vector<Value>& before, const std::ve
     if (!pixelsListed())
         return false;
     // A store to a scattered pixel costs several times what painting a pixel in order does.
-    const std::size_t worthIt = std::size_t(columns) * std::size_t(rows) / 8;
+    const std::size_t worthIt = mostRepainted();
     const std::vector<quint32>& starts = pixelList->starts;
     std::size_t changedPixels = 0;
     for (std::size_t e : changed)
         changedPixels += starts[e + 1] - starts[e];
+    for (const PixelList::Unlisted& entry : pixelList->unlisted)
+        if (before[entry.entry] != after[entry.entry])
+            changedPixels += entry.pixelCount;
     if (changedPixels > worthIt)
         return false;
 
@@ -217,7 +252,8 @@ bool ImagePositions::repaintWith(const std::vector<Value>& before, const std::ve
     return true;
 }
 
-bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after, QImage& picture) const
+bool ImagePositions::repaint(const std::vector<QRgb>& before, const std::vector<QRgb>& after,
+                             QImage& picture) const
 {
     return repaintWith(before, after, picture);
 }

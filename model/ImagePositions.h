@@ -21,14 +21,16 @@ class PaletteColor;
 ///
 /// A pixel's entry is its color's index in the color list the table was built from; visible
 /// pixels whose color is not in the list get unknownIndex(), invisible ones (alpha 0)
-/// transparentIndex(). Entries are 16 bits wide while the list leaves room, which halves what a
-/// picture reads.
+/// transparentIndex(). Entries are 8 or 16 bits wide while the list leaves room, which quarters
+/// or halves what a picture reads and what the positions of a huge image hold.
 class ImagePositions
 {
 public:
     ImagePositions() = default;
     /// Positions of the image's pixels in `colors`; pixels are read as the palette reads them.
-    ImagePositions(const QImage& image, const std::vector<std::shared_ptr<PaletteColor>>& colors);
+    /// The list is kept: hand over a list made for the purpose (such as Palette::GetAllColors()),
+    /// which then is not copied.
+    ImagePositions(const QImage& image, std::vector<std::shared_ptr<PaletteColor>> colors);
 
     int width() const { return columns; }
     int height() const { return rows; }
@@ -44,10 +46,15 @@ public:
     const quint32* indexOf(QRgb value) const { return indexes.find(value); }
     /// Starts fetching what indexOf(value) will read.
     void prefetch(QRgb value) const { indexes.prefetch(value); }
+    /// Whether no value is listed twice, so that the color at each position is the only one of
+    /// its value and pixels of that value take that position.
+    bool valuesDistinct() const { return indexes.size() == listSize; }
     /// The index of this very color object in the list, or null when it is not there (another
-    /// object of its value may be).
-    const quint32* indexOf(const PaletteColor* color) const { return identities.find(color); }
-    void prefetch(const PaletteColor* color) const { identities.prefetch(color); }
+    /// object of its value may be). The index by object is made on the first such question: it
+    /// costs as much memory as the index by value and twice the room per entry, and the pictures
+    /// of one group of everything, as an image opens, need none.
+    const quint32* indexOf(const PaletteColor* color) const { return identityIndex().find(color); }
+    void prefetch(const PaletteColor* color) const { identityIndex().prefetch(color); }
 
     /// A new image of the source's size in `format` whose every pixel is table[its entry]. The
     /// values are stored as they stand, so they must already be in that format's encoding.
@@ -82,27 +89,55 @@ private:
     template <typename Value> QImage paintNew(const std::vector<Value>& table, QImage::Format format) const;
     template <typename Value> bool paintOverWith(const std::vector<Value>& table, QImage& picture) const;
     template <typename Value>
-    bool repaintWith(const std::vector<Value>& before, const std::vector<Value>& after, QImage& picture) const;
+    bool repaintWith(const std::vector<Value>& before, const std::vector<Value>& after,
+                     QImage& picture) const;
     template <typename Value> bool fits(const QImage& picture) const;
     template <typename Value> void paintRows(const std::vector<Value>& table, QImage& picture) const;
+    const ColorIdentityIndex& identityIndex() const
+    {
+        if (!identities->made.load(std::memory_order_acquire))
+            makeIdentityIndex();
+        return identities->index;
+    }
+    void makeIdentityIndex() const;
+    // The most pixels that repaint() stores one by one rather than painting anew.
+    std::size_t mostRepainted() const { return std::size_t(columns) * std::size_t(rows) / 8; }
 
     int columns = 0;
     int rows = 0;
     std::size_t listSize = 0;
     std::vector<std::shared_ptr<PaletteColor>> list;
     RgbLookup indexes;
-    ColorIdentityIndex identities;
+    // Made once, whichever thread asks first; copies of the positions share it, as they have
+    // the same list.
+    struct Identities
+    {
+        std::once_flag making;
+        std::atomic<bool> made{false};
+        ColorIdentityIndex index;
+    };
+    std::shared_ptr<Identities> identities = std::make_shared<Identities>();
+    // Exactly one of them holds the entries.
+    std::vector<quint8> tiny;
     std::vector<quint16> narrow;
     std::vector<quint32> wide;
     // The pixels of each entry but the transparent one, as offsets from the top left, entry by
-    // entry: those of entry e lie between starts[e] and starts[e + 1]. Copies of the positions
-    // share it, as they have the same entries.
+    // entry: those of entry e lie between starts[e] and starts[e + 1]. An entry of more pixels
+    // than repaint() ever stores one by one is not listed (its range is empty) but counted in
+    // `unlisted`: there are at most seven, and a picture of few colors would otherwise list
+    // every pixel for nothing. Copies of the positions share it, as they have the same entries.
     struct PixelList
     {
         std::once_flag making;
         std::atomic<bool> made{false};
         std::vector<quint32> starts;
         std::vector<quint32> pixels;
+        struct Unlisted
+        {
+            std::size_t entry;
+            std::size_t pixelCount;
+        };
+        std::vector<Unlisted> unlisted;
     };
     std::shared_ptr<PixelList> pixelList = std::make_shared<PixelList>();
 };

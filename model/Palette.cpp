@@ -3,6 +3,7 @@
 #include "model/ArgbRowReader.h"
 #include "model/RgbLookup.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void Palette::Reset()
@@ -15,25 +16,60 @@ void Palette::Reset()
 void Palette::ResetRemaps()
 {
     for (const auto& group : groups)
-        group->SetRemapParams(PaletteGroupRemapParams {});
+        group->SetRemapParams(PaletteGroupRemapParams{});
 }
+
+namespace {
+
+// Appends to `colors` the colors of these values.
+void appendColors(const std::vector<QRgb>& values, std::vector<std::shared_ptr<PaletteColor>>& colors)
+{
+    if (values.empty())
+        return;
+    // One allocation for the whole batch, which the colors' handles share: a color object of its
+    // own costs half as much again in allocation and reference count, and an image of millions
+    // of colors would spend gigabytes on it. A batch is freed when no handle to any of its
+    // colors is left, which is when the palette and its history drop them all.
+    auto batch = std::make_shared<std::vector<PaletteColor>>();
+    batch->reserve(values.size());
+    for (const QRgb value : values)
+        batch->emplace_back(QColor::fromRgba(value));
+    const std::size_t needed = colors.size() + values.size();
+    if (needed > colors.capacity())
+        colors.reserve(std::max(needed, 2 * colors.capacity()));
+    for (PaletteColor& color : *batch)
+        colors.emplace_back(batch, &color);
+}
+
+} // namespace
 
 void Palette::AddImageColors(const QImage& image)
 {
     const int width = image.width();
     const int height = image.height();
-    ArgbRowReader reader(image);
-    QRgb previous = 0; // transparent, so it never needs adding
-    for (int y = 0; y < height; ++y) {
-        const QRgb* row = reader.row(y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb value = row[x];
-            if (value == previous)
-                continue;
-            previous = value;
-            if (qAlpha(value) != 0 && !colorPositions.contains(value))
-                appendColor(QColor::fromRgba(value), value);
+    // The new values are indexed at the positions they will take as they are found, and their
+    // colors made together once they are all known.
+    std::vector<QRgb> added;
+    try {
+        ArgbRowReader reader(image);
+        QRgb previous = 0; // transparent, so it never needs adding
+        for (int y = 0; y < height; ++y) {
+            const QRgb* row = reader.row(y);
+            for (int x = 0; x < width; ++x) {
+                const QRgb value = row[x];
+                if (value == previous)
+                    continue;
+                previous = value;
+                if (qAlpha(value) != 0 &&
+                    colorPositions.insert(value, quint32(colors.size() + added.size())).second)
+                    added.push_back(value);
+            }
         }
+        appendColors(added, colors);
+    } catch (...) {
+        for (const QRgb value : added)
+            colorPositions.erase(value);
+        throw;
     }
 }
 
@@ -48,7 +84,6 @@ std::shared_ptr<PaletteColor> Palette::addPaletteColor(const QColor& color)
 std::shared_ptr<PaletteColor> Palette::appendColor(const QColor& color, QRgb value)
 {
     auto created = std::make_shared<PaletteColor>(color);
-    colorIndex.emplace(value, created);
     colorPositions.insert(value, quint32(colors.size()));
     colors.push_back(created);
     return created;
@@ -56,13 +91,15 @@ std::shared_ptr<PaletteColor> Palette::appendColor(const QColor& color, QRgb val
 
 std::shared_ptr<PaletteColor> Palette::GetPaletteColor(const QColor& color) const
 {
-    const auto found = colorIndex.find(color.rgba());
-    return found == colorIndex.end() ? nullptr : found->second;
+    const quint32* position = colorPositions.find(color.rgba());
+    return position ? colors[*position] : nullptr;
 }
 
 PaletteColor* Palette::GetPaletteColorPtr(const QColor& color) const
 {
-    return GetPaletteColor(color).get();
+    // No handle is copied: callers that only look take no share of the color.
+    const quint32* position = colorPositions.find(color.rgba());
+    return position ? colors[*position].get() : nullptr;
 }
 
 std::shared_ptr<PaletteGroup> Palette::GetPaletteGroupContainingColor(const QColor& color) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ColorClustering.h"
 #include "model/ColorImage.h"
 #include "model/PaletteColor.h"
 #include "model/PaletteGroup.h"
@@ -57,10 +58,14 @@ public:
     std::shared_ptr<PaletteGroup> CreateGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors);
     /// Moves the listed colors into the given group, which keeps its place and recipe.
     /// Throws std::runtime_error, changing nothing, when the group handle is empty.
-    void AppendGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors, std::shared_ptr<PaletteGroup> group);
+    void AppendGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors,
+                     std::shared_ptr<PaletteGroup> group);
     /// Replaces the group list with these groups, which must together hold every color of the
     /// palette exactly once (as a recorded grouping does).
-    void ReplaceGroups(std::vector<std::shared_ptr<PaletteGroup>> newGroups) { groups = std::move(newGroups); }
+    void ReplaceGroups(std::vector<std::shared_ptr<PaletteGroup>> newGroups)
+    {
+        groups = std::move(newGroups);
+    }
     /// Drops every group without colors, keeping the order of the others.
     void removeEmptyGroups();
     /// Puts every color that no group holds, in palette order, into one new group at the end
@@ -74,12 +79,13 @@ public:
     std::shared_ptr<PaletteGroup> GetPaletteGroup(int index) const;
 
     /// Replaces the groups with at most groupCount new ones found by k-means clustering of the
-    /// colors' positions (PaletteColor::position()): clusters are seeded by the first color of
-    /// each existing group, then by the color farthest from every earlier seed, and refined in
-    /// exactly six rounds. Each non-empty cluster becomes a group of its colors in palette order,
-    /// with the reset recipe, in cluster order. Returns the number of groups made; returns 0,
-    /// changing nothing, when there are no colors or groupCount is 0.
-    unsigned long CreateGroupsByClustering(unsigned long groupCount);
+    /// colors' positions under the settings (ColorClustering::Settings): clusters are seeded by
+    /// the first color of each existing group, then by the color farthest from every earlier
+    /// seed, and refined in exactly six rounds. Each non-empty cluster becomes a group of its
+    /// colors in palette order, with the reset recipe, in cluster order. Returns the number of
+    /// groups made; returns 0, changing nothing, when there are no colors or groupCount is 0.
+    unsigned long CreateGroupsByClustering(unsigned long groupCount,
+                                           const ColorClustering::Settings& settings);
 
     /// Every group's colors in group order, each group followed by one empty handle. A position
     /// in this list is a color's index in the grouped layout of index and palette images.
@@ -99,15 +105,16 @@ public:
     std::unique_ptr<QImage> CreateControlImage(const QImage& image) const;
     /// The pixels of the selected colors (visible or not) in one color contrasting with the
     /// first selected color; null when nothing is selected.
-    std::unique_ptr<QImage> CreateSelectionOverlay(const QImage& image,
-        const std::vector<std::shared_ptr<PaletteColor>>& selection) const;
+    std::unique_ptr<QImage>
+    CreateSelectionOverlay(const QImage& image,
+                           const std::vector<std::shared_ptr<PaletteColor>>& selection) const;
 
     /// The palette image: original or remapped colors as a grid of pixels, 16 wide when
     /// autosized, else width by height. With metadata the colors follow the grouped layout and
     /// the last 6 pixels per group hold the recipes' float bits; without it, palette order.
     /// Throws std::runtime_error when a fixed size is too small (or not positive).
-    std::unique_ptr<QImage> SaveToPaletteImage(bool useRemappedColors, bool includeMetadata,
-        bool autosize, int width, int height) const;
+    std::unique_ptr<QImage> SaveToPaletteImage(bool useRemappedColors, bool includeMetadata, bool autosize,
+                                               int width, int height) const;
     /// Reads a palette image with metadata: replaceColors rebuilds the colors from it (only
     /// together with replaceGroups), replaceGroups rebuilds the groups from its runs,
     /// applyRecolor copies its recipes onto the groups in order. Throws std::runtime_error,
@@ -129,9 +136,8 @@ private:
     std::shared_ptr<PaletteColor> appendColor(const QColor& color, QRgb value);
 
     std::vector<std::shared_ptr<PaletteColor>> colors;
-    std::map<QRgb, std::shared_ptr<PaletteColor>> colorIndex;
     std::vector<std::shared_ptr<PaletteGroup>> groups;
-    // The position in `colors` of every ARGB value: what colorIndex tells, in a form quick
+    // The position in `colors` of every ARGB value, the palette's one index of its colors: quick
     // enough to ask for every pixel of a sprite sheet.
     RgbLookup colorPositions;
 };

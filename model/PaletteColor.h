@@ -57,25 +57,16 @@ public:
     /// (use the normalize functions). Hue 1 is the same hue as 0 and gives the same color.
     static QColor colorFromHsv(float hue, float saturation, float value);
 
-    /// Clustering settings, shared by every color and read at every position and distance:
-    /// positions are CIE XYZ and distances CIE 1976 differences when UseCIEDistance is set;
-    /// otherwise positions lie in a hue/saturation/value cylinder whose radius HueWeight lifts
-    /// (see position()). They last for the run of the program and are not saved.
-    static bool UseCIEDistance;
-    static float HueWeight;
-    static float SaturationWeight;
-    static float ValueWeight;
-
-    /// Where the original color lies in the clustering space under the current settings.
-    std::array<float, 3> position() const;
-    /// Where a color lies in the clustering space under the given settings: the same numbers
-    /// that position() gives for a palette color of that value under equal settings.
+    /// Where a color lies in the space that automatic grouping clusters in, under the given
+    /// clustering settings (ColorClustering::Settings, which callers go through): CIE XYZ with
+    /// useCIEDistance, else a point of a hue/saturation/value cylinder whose radius hueWeight
+    /// lifts.
     static std::array<float, 3> positionOf(const QColor& color, bool useCIEDistance, float hueWeight,
                                            float saturationWeight, float valueWeight);
-    /// How far apart two positions are under the current settings: the squared Euclidean
-    /// distance in plain mode, the CIE 1976 difference of the positions read as XYZ in CIE mode.
-    /// Only the order of distances is meaningful.
-    static float distance(const std::array<float, 3>& a, const std::array<float, 3>& b);
+    /// How far apart two positions are: the squared Euclidean distance in plain mode, the CIE
+    /// 1976 difference of the positions read as XYZ with useCIEDistance. Only the order of
+    /// distances is meaningful.
+    static float distance(const std::array<float, 3>& a, const std::array<float, 3>& b, bool useCIEDistance);
     /// Component-wise sum.
     static std::array<float, 3> add(const std::array<float, 3>& a, const std::array<float, 3>& b);
     /// Adds b to a, component by component.

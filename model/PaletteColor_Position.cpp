@@ -7,21 +7,11 @@
 
 #include <cmath>
 
-bool PaletteColor::UseCIEDistance = false;
-float PaletteColor::HueWeight = 1.0f;
-float PaletteColor::SaturationWeight = 0.5f;
-float PaletteColor::ValueWeight = 0.5f;
-
 namespace {
 
 constexpr double twoPi = 6.283185307179586;
 
 } // namespace
-
-std::array<float, 3> PaletteColor::position() const
-{
-    return positionOf(color, UseCIEDistance, HueWeight, SaturationWeight, ValueWeight);
-}
 
 std::array<float, 3> PaletteColor::positionOf(const QColor& color, bool useCIEDistance, float hueWeight,
                                               float saturationWeight, float valueWeight)
@@ -50,9 +40,10 @@ std::array<float, 3> PaletteColor::positionOf(const QColor& color, bool useCIEDi
     return {radius * std::cos(angle), radius * std::sin(angle), float(double(valueWeight) * v)};
 }
 
-float PaletteColor::distance(const std::array<float, 3>& a, const std::array<float, 3>& b)
+float PaletteColor::distance(const std::array<float, 3>& a, const std::array<float, 3>& b,
+                             bool useCIEDistance)
 {
-    if (UseCIEDistance) {
+    if (useCIEDistance) {
         const ColorSpace::Xyz first(a[0], a[1], a[2]);
         const ColorSpace::Xyz second(b[0], b[1], b[2]);
         return float(ColorSpace::Cie1976Comparison::Compare(&first, &second));

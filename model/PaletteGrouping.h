@@ -9,7 +9,6 @@
 
 class Palette;
 class PaletteColor;
-class RgbLookup;
 
 /// How a palette's colors are grouped at one moment: the groups in order, each group's members
 /// in order and its recipe. Group objects are mutated in place by most edits, so a copy of the

@@ -1,11 +1,12 @@
-// Automatic grouping: k-means clustering of the palette's colors under the class-wide settings,
-// made into groups.
+// Automatic grouping: k-means clustering of the palette's colors under the given settings, made
+// into groups.
 
 #include "model/Palette.h"
 
 #include "model/ColorClustering.h"
 
-unsigned long Palette::CreateGroupsByClustering(unsigned long groupCount)
+unsigned long Palette::CreateGroupsByClustering(unsigned long groupCount,
+                                                const ColorClustering::Settings& settings)
 {
     std::vector<QColor> values;
     values.reserve(colors.size());
@@ -20,8 +21,8 @@ unsigned long Palette::CreateGroupsByClustering(unsigned long groupCount)
             seeds.emplace_back();
     }
 
-    const auto clusters = ColorClustering::nonEmptyClusters(
-        ColorClustering::assign(values, seeds, groupCount, ColorClustering::Settings::current()));
+    const auto clusters =
+        ColorClustering::nonEmptyClusters(ColorClustering::assign(values, seeds, groupCount, settings));
     if (clusters.empty())
         return 0;
     std::vector<std::shared_ptr<PaletteGroup>> clustered;

@@ -247,7 +247,6 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
         groups.clear();
     if (replaceColors) {
         colors.clear();
-        colorIndex.clear();
         colorPositions.clear();
     }
 

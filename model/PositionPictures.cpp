@@ -4,6 +4,8 @@
 #include "model/Palette.h"
 #include "model/Prefetch.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QImage::Format pictureFormat = QImage::Format_ARGB32_Premultiplied;
@@ -38,10 +40,19 @@ void forEachGroupMember(const Palette& palette, const ImagePositions& positions,
 {
     // Members are found by their addresses, which the member lists hold, so the scattered
     // member objects are not read; their slots in the table are fetched a few members ahead.
-    // A member that is not one of the listed objects is found by its value.
+    // A member that is not one of the listed objects is found by its value. A group listing the
+    // positions' own colors in their order from the first, as the one group of a palette just
+    // opened does, needs no lookup at all.
     constexpr std::size_t slotAhead = 8;
+    const auto& listed = positions.colors();
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
         const auto& members = palette.GetPaletteGroup(g)->members();
+        if (positions.valuesDistinct() && members.size() <= listed.size() &&
+            std::equal(members.begin(), members.end(), listed.begin())) {
+            for (std::size_t i = 0; i < members.size(); ++i)
+                claim(quint32(i), g);
+            continue;
+        }
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (i + slotAhead < members.size())
                 positions.prefetch(members[i + slotAhead].get());
@@ -92,8 +103,9 @@ std::optional<IndexedTable> PositionPictures::groupKeyIndexedTable(const Palette
     return table;
 }
 
-std::vector<QRgb> PositionPictures::selectionOverlayTable(const Palette& palette, const ImagePositions& positions,
-                                                         const std::vector<std::shared_ptr<PaletteColor>>& selection)
+std::vector<QRgb>
+PositionPictures::selectionOverlayTable(const Palette& palette, const ImagePositions& positions,
+                                        const std::vector<std::shared_ptr<PaletteColor>>& selection)
 {
     // The mark color is the palette's own choice for this selection: asked of a one-pixel image
     // of the first selected color.

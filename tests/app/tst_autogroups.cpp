@@ -88,10 +88,6 @@ void TestAutoGroups::init()
 void TestAutoGroups::cleanup()
 {
     QVERIFY2(closeWindow(), "a scripted answer was not used");
-    PaletteColor::UseCIEDistance = false;
-    PaletteColor::HueWeight = 1.0f;
-    PaletteColor::SaturationWeight = 0.5f;
-    PaletteColor::ValueWeight = 0.5f;
 }
 
 void TestAutoGroups::runDialog(const std::function<void(AutomaticGroupGeneration&)>& work)

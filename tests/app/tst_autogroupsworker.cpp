@@ -75,7 +75,7 @@ GroupingValues TestAutoGroupsWorker::straightforward(std::initializer_list<unsig
     palette.AddImageColors(manyColors());
     palette.Reset();
     for (unsigned long count : counts)
-        palette.CreateGroupsByClustering(count);
+        palette.CreateGroupsByClustering(count, ColorClustering::Settings());
     return groupingValuesOf(palette);
 }
 

@@ -104,10 +104,6 @@ void TestCliWindowParity::initTestCase()
 void TestCliWindowParity::init()
 {
     QSettings(QStringLiteral("Marrowfenworks"), QStringLiteral("Tintwerk")).clear();
-    PaletteColor::UseCIEDistance = false;
-    PaletteColor::HueWeight = 1.0f;
-    PaletteColor::SaturationWeight = 0.5f;
-    PaletteColor::ValueWeight = 0.5f;
     QVERIFY(openWindow());
 }
 

@@ -1,5 +1,4 @@
 #include "dialogs/AutomaticGroupGeneration.h"
-#include "model/PaletteColor.h"
 
 #include "TextsFit.h"
 
@@ -15,8 +14,6 @@ class TestAutomaticGroupGeneration : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
     void form();
     void textsFit();
     void returnKey_data();
@@ -34,14 +31,6 @@ private:
         return dialog.findChild<T*>(QLatin1String(name));
     }
 };
-
-void TestAutomaticGroupGeneration::cleanup()
-{
-    PaletteColor::UseCIEDistance = false;
-    PaletteColor::HueWeight = 1.0f;
-    PaletteColor::SaturationWeight = 0.5f;
-    PaletteColor::ValueWeight = 0.5f;
-}
 
 void TestAutomaticGroupGeneration::form()
 {
@@ -129,9 +118,9 @@ void TestAutomaticGroupGeneration::withoutPreviewNothingIsAskedUntilGenerate()
     child<QSlider>(dialog, "saturationWeight")->setValue(70);
     child<QSlider>(dialog, "valueWeight")->setValue(10);
     QCOMPARE(requests.count(), 0);
-    QCOMPARE(PaletteColor::HueWeight, 0.3f);
-    QCOMPARE(PaletteColor::SaturationWeight, 0.7f);
-    QCOMPARE(PaletteColor::ValueWeight, 0.1f);
+    QCOMPARE(dialog.settings().hueWeight, 0.3f);
+    QCOMPARE(dialog.settings().saturationWeight, 0.7f);
+    QCOMPARE(dialog.settings().valueWeight, 0.1f);
 
     child<QPushButton>(dialog, "regenerateIndex")->click();
     QCOMPARE(requests.count(), 1);
@@ -188,8 +177,8 @@ void TestAutomaticGroupGeneration::settingsAreStoredBeforeTheRequest()
     float seenWeight = -1;
     bool seenCie = false;
     connect(&dialog, &AutomaticGroupGeneration::generateGroups, this, [&] {
-        seenWeight = PaletteColor::SaturationWeight;
-        seenCie = PaletteColor::UseCIEDistance;
+        seenWeight = dialog.settings().saturationWeight;
+        seenCie = dialog.settings().useCIEDistance;
     });
     child<QSlider>(dialog, "saturationWeight")->setValue(25);
     QCOMPARE(seenWeight, 0.25f);
@@ -202,15 +191,16 @@ void TestAutomaticGroupGeneration::cieModeDisablesHueWeight()
     AutomaticGroupGeneration dialog;
     auto* cie = child<QCheckBox>(dialog, "CIEDistance");
     cie->setChecked(true);
-    QVERIFY(PaletteColor::UseCIEDistance);
+    QVERIFY(dialog.settings().useCIEDistance);
     QVERIFY(!child<QSlider>(dialog, "hueBoost")->isEnabled());
     cie->setChecked(false);
-    QVERIFY(!PaletteColor::UseCIEDistance);
+    QVERIFY(!dialog.settings().useCIEDistance);
     QVERIFY(child<QSlider>(dialog, "hueBoost")->isEnabled());
 }
 
 void TestAutomaticGroupGeneration::cancelKeepsSettingsForNextTime()
 {
+    ColorClustering::Settings left;
     {
         AutomaticGroupGeneration dialog;
         QSignalSpy rejected(&dialog, &QDialog::rejected);
@@ -218,14 +208,24 @@ void TestAutomaticGroupGeneration::cancelKeepsSettingsForNextTime()
         child<QCheckBox>(dialog, "CIEDistance")->setChecked(true);
         child<QPushButton>(dialog, "cancelButton")->click();
         QCOMPARE(rejected.count(), 1);
+        // Cancel takes back the grouping, not the settings: the same dialog shown again has them.
+        left = dialog.settings();
+        QCOMPARE(left.valueWeight, 0.8f);
+        QVERIFY(left.useCIEDistance);
     }
-    QCOMPARE(PaletteColor::ValueWeight, 0.8f);
 
-    // A dialog made later starts from the settings in force; building it asks for nothing.
-    AutomaticGroupGeneration again;
+    // A dialog made from those settings starts from them; building it asks for nothing.
+    AutomaticGroupGeneration again(left);
     QCOMPARE(child<QSlider>(again, "valueWeight")->value(), 80);
     QVERIFY(child<QCheckBox>(again, "CIEDistance")->isChecked());
     QVERIFY(!child<QSlider>(again, "hueBoost")->isEnabled());
+    QVERIFY(again.settings() == left);
+
+    // A dialog made without settings shows the defaults, whatever another one holds.
+    AutomaticGroupGeneration fresh;
+    QVERIFY(fresh.settings() == ColorClustering::Settings());
+    QCOMPARE(child<QSlider>(fresh, "valueWeight")->value(), 50);
+    QVERIFY(!child<QCheckBox>(fresh, "CIEDistance")->isChecked());
 }
 
 QTEST_MAIN(TestAutomaticGroupGeneration)

@@ -176,8 +176,8 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
     }
     case Edit::Regroup:
         document->beginRegrouping();
-        document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(5); });
-        document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(2); });
+        document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(5, ColorClustering::Settings()); });
+        document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(2, ColorClustering::Settings()); });
         document->finishRegrouping(true);
         break;
     }
@@ -316,7 +316,7 @@ void TestRecolorDocument::regroupingPreviewIsReported()
     const int steps = document->undoStack()->count();
     QSignalSpy changes(document.get(), &RecolorDocument::groupsChanged);
     document->beginRegrouping();
-    document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(2); });
+    document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(2, ColorClustering::Settings()); });
     QCOMPARE(changes.count(), 1);
     QCOMPARE(document->palette().GetPaletteGroupCount(), 2);
     QCOMPARE(document->undoStack()->count(), steps);
@@ -343,7 +343,7 @@ void TestRecolorDocument::cancelledRegroupingLeavesNoStep()
     const int steps = document->undoStack()->count();
     document->beginRegrouping();
     QVERIFY(document->isRegrouping());
-    document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(4); });
+    document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(4, ColorClustering::Settings()); });
     document->finishRegrouping(false);
     QVERIFY(!document->isRegrouping());
     QVERIFY(PaletteState::of(document->palette()) == before);

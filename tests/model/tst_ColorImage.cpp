@@ -102,8 +102,12 @@ QByteArray rgba64SavedByQt()
     std::uniform_int_distribution<int> sample(0, 0xffff);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixelColor(x, y, QColor::fromRgba64(quint16(sample(rng)), quint16(sample(rng)),
-                quint16(sample(rng)), quint16(x == 0 ? 0 : x == 1 ? 0xffff : sample(rng))));
+            image.setPixelColor(x, y,
+                                QColor::fromRgba64(quint16(sample(rng)), quint16(sample(rng)),
+                                                   quint16(sample(rng)),
+                                                   quint16(x == 0   ? 0
+                                                           : x == 1 ? 0xffff
+                                                                    : sample(rng))));
     return pngOf(image);
 }
 
@@ -166,16 +170,19 @@ private slots:
         std::mt19937 rng(8);
         const std::vector<QRgb> colors = testimages::distinctColors(60, rng);
         const QImage sheet = testimages::spriteSheet(37, 23, colors, rng, 4);
-        QImage image = format == QImage::Format_Indexed8
-            ? sheet.convertToFormat(QImage::Format_Indexed8, QVector<QRgb>(colors.begin(), colors.end()))
-            : sheet.convertToFormat(QImage::Format(format));
+        QImage image =
+            format == QImage::Format_Indexed8
+                ? sheet.convertToFormat(QImage::Format_Indexed8, QVector<QRgb>(colors.begin(), colors.end()))
+                : sheet.convertToFormat(QImage::Format(format));
         if (image.depth() == 64) {
             // Samples between the 8-bit steps, where rounding decides.
             std::uniform_int_distribution<int> sample(0, 0xffff);
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); x += 2)
-                    image.setPixelColor(x, y, QColor::fromRgba64(quint16(sample(rng)), quint16(sample(rng)),
-                        quint16(sample(rng)), quint16(x % 4 ? sample(rng) : 0xffff)));
+                    image.setPixelColor(x, y,
+                                        QColor::fromRgba64(quint16(sample(rng)), quint16(sample(rng)),
+                                                           quint16(sample(rng)),
+                                                           quint16(x % 4 ? sample(rng) : 0xffff)));
         }
         QCOMPARE(int(image.format()), format);
 
@@ -239,22 +246,24 @@ private slots:
         fromConverted.AddImageColors(converted);
         QCOMPARE(valuesOf(fromConverted), valuesOf(palette));
 
-        QVERIFY(palette.CreateGroupsByClustering(3) >= 2);
-        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0.2f, 0.1f, -0.1f, 1.5f, 0.5f, 1.2f, false });
+        QVERIFY(palette.CreateGroupsByClustering(3, ColorClustering::Settings()) >= 2);
+        palette.GetPaletteGroup(0)->SetRemapParams(
+            PaletteGroupRemapParams{0.2f, 0.1f, -0.1f, 1.5f, 0.5f, 1.2f, false});
         palette.GetPaletteGroup(1)->SetRemapParams(QColor(30, 60, 220));
         const QImage recolored = *palette.RecolorImage(image);
         fromConverted.Reset();
-        fromConverted.CreateGroupsByClustering(3);
+        fromConverted.CreateGroupsByClustering(3, ColorClustering::Settings());
         for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
             fromConverted.GetPaletteGroup(g)->SetRemapParams(palette.GetPaletteGroup(g)->GetRemapParams());
         QCOMPARE(*fromConverted.RecolorImage(converted), recolored);
         QCOMPARE(*palette.CreateIndexImage(converted, true), *palette.CreateIndexImage(image, true));
 
-        const QImage indexFile = saveAndLoad(*palette.CreateIndexImage(image, true), folder.filePath(QStringLiteral("index.png")));
+        const QImage indexFile =
+            saveAndLoad(*palette.CreateIndexImage(image, true), folder.filePath(QStringLiteral("index.png")));
         const QImage originalFile = saveAndLoad(*palette.SaveToPaletteImage(false, true, true, 0, 0),
-            folder.filePath(QStringLiteral("original.png")));
+                                                folder.filePath(QStringLiteral("original.png")));
         const QImage recolorFile = saveAndLoad(*palette.SaveToPaletteImage(true, true, true, 0, 0),
-            folder.filePath(QStringLiteral("recolor.png")));
+                                               folder.filePath(QStringLiteral("recolor.png")));
         QVERIFY(!indexFile.isNull() && !originalFile.isNull() && !recolorFile.isNull());
 
         Palette reopened;
@@ -263,7 +272,8 @@ private slots:
         const QImage decoded = *reopened.CreateColorImage(indexFile);
         QCOMPARE(decoded, expected);
         reopened.LoadFromPaletteImage(recolorFile, false, false, true);
-        QCOMPARE(*reopened.SaveToPaletteImage(true, true, true, 0, 0), *palette.SaveToPaletteImage(true, true, true, 0, 0));
+        QCOMPARE(*reopened.SaveToPaletteImage(true, true, true, 0, 0),
+                 *palette.SaveToPaletteImage(true, true, true, 0, 0));
         QCOMPARE(*reopened.RecolorImage(decoded), recolored);
     }
 };

@@ -2,9 +2,9 @@
 // of the same grouping and the clustering as written: the same groups, member for member, on
 // generated palettes, groupings, counts and settings.
 
-#include "model/DetachedClustering.h"
 #include "ClusteringOracle.h"
 #include "common/GroupingValues.h"
+#include "model/DetachedClustering.h"
 #include "model/Palette.h"
 
 #include <QTest>
@@ -24,9 +24,10 @@ Palette makePalette(std::mt19937& rng, int count)
     QRgb last = qRgb(128, 128, 128);
     for (int x = 0; x < count; ++x) {
         const bool close = x % 3 != 0;
-        const QRgb value = close ? qRgba(qBound(0, qRed(last) + near(rng), 255), qBound(0, qGreen(last) + near(rng), 255),
-                                         qBound(0, qBlue(last) + near(rng), 255), x % 7 == 0 ? 200 : 255)
-                                 : qRgb(channel(rng), channel(rng), channel(rng));
+        const QRgb value =
+            close ? qRgba(qBound(0, qRed(last) + near(rng), 255), qBound(0, qGreen(last) + near(rng), 255),
+                          qBound(0, qBlue(last) + near(rng), 255), x % 7 == 0 ? 200 : 255)
+                  : qRgb(channel(rng), channel(rng), channel(rng));
         image.setPixel(x, 0, value);
         last = value;
     }
@@ -59,10 +60,11 @@ Palette makePalette(std::mt19937& rng, int count)
 }
 
 // The grouping that the clustering as written makes of the palette.
-GroupingValues groupingAsWritten(const Palette& palette, unsigned long groupCount)
+GroupingValues groupingAsWritten(const Palette& palette, unsigned long groupCount,
+                                 const ColorClustering::Settings& settings)
 {
     GroupingValues grouping;
-    for (const auto& cluster : clusterAsWritten(palette, groupCount)) {
+    for (const auto& cluster : clusterAsWritten(palette, groupCount, settings)) {
         if (cluster.empty())
             continue;
         std::vector<QRgb> members;
@@ -73,18 +75,17 @@ GroupingValues groupingAsWritten(const Palette& palette, unsigned long groupCoun
     return grouping;
 }
 
-struct Settings
+using Settings = ColorClustering::Settings;
+
+Settings settingsOf(bool cie, float hue, float saturation, float value)
 {
-    bool cie = false;
-    float hue = 1.0f, saturation = 0.5f, value = 0.5f;
-    void apply() const
-    {
-        PaletteColor::UseCIEDistance = cie;
-        PaletteColor::HueWeight = hue;
-        PaletteColor::SaturationWeight = saturation;
-        PaletteColor::ValueWeight = value;
-    }
-};
+    Settings settings;
+    settings.useCIEDistance = cie;
+    settings.hueWeight = hue;
+    settings.saturationWeight = saturation;
+    settings.valueWeight = value;
+    return settings;
+}
 
 } // namespace
 
@@ -93,7 +94,6 @@ class TestDetachedClustering : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Settings().apply(); }
     void sameGroupsAsThePalettesOwn_data();
     void sameGroupsAsThePalettesOwn();
     void settingsAreTakenWithTheRequest_data();
@@ -118,22 +118,21 @@ void TestDetachedClustering::sameGroupsAsThePalettesOwn()
     std::uniform_int_distribution<int> groupCount(1, 40);
     std::uniform_int_distribution<int> weight(0, 100);
     Settings settings;
-    settings.cie = seed % 4 == 1;
+    settings.useCIEDistance = seed % 4 == 1;
     if (seed % 2 == 0) {
-        settings.hue = float(weight(rng)) / 100.0f;
-        settings.saturation = float(weight(rng)) / 100.0f;
-        settings.value = float(weight(rng)) / 100.0f;
+        settings.hueWeight = float(weight(rng)) / 100.0f;
+        settings.saturationWeight = float(weight(rng)) / 100.0f;
+        settings.valueWeight = float(weight(rng)) / 100.0f;
     }
-    settings.apply();
 
     Palette palette = makePalette(rng, colorCount(rng));
     const unsigned long count = (unsigned long)groupCount(rng);
-    const GroupingValues asWritten = groupingAsWritten(palette, count);
+    const GroupingValues asWritten = groupingAsWritten(palette, count, settings);
     Palette straightforward = palette;
-    straightforward.CreateGroupsByClustering(count);
+    straightforward.CreateGroupsByClustering(count, settings);
 
     // Taken here, run on a thread of its own, applied here.
-    DetachedClustering detached(palette, count);
+    DetachedClustering detached(palette, count, settings);
     std::unique_ptr<QThread> worker(QThread::create([&detached] { detached.run(); }));
     worker->start();
     QVERIFY(worker->wait(60000));
@@ -149,8 +148,8 @@ void TestDetachedClustering::sameGroupsAsThePalettesOwn()
     // The next request of the same colors and settings, seeded by the groups just made, takes
     // the positions of this one.
     const unsigned long nextCount = (unsigned long)groupCount(rng);
-    const GroupingValues nextAsWritten = groupingAsWritten(palette, nextCount);
-    DetachedClustering next(palette, nextCount, &detached);
+    const GroupingValues nextAsWritten = groupingAsWritten(palette, nextCount, settings);
+    DetachedClustering next(palette, nextCount, settings, &detached);
     next.applyTo(palette);
     QCOMPARE(groupingValuesOf(palette), nextAsWritten);
 }
@@ -170,8 +169,8 @@ void TestDetachedClustering::settingsAreTakenWithTheRequest_data()
 
 void TestDetachedClustering::settingsAreTakenWithTheRequest()
 {
-    // The settings change between the request and its run, as when the dialog moves on while
-    // the worker is busy: the result is the clustering under the settings of the request.
+    // The dialog moves on to other settings between the request and its run, as while the
+    // worker is busy: the result is the clustering under the settings of the request.
     QFETCH(bool, cie);
     QFETCH(float, hue);
     QFETCH(float, saturation);
@@ -180,15 +179,15 @@ void TestDetachedClustering::settingsAreTakenWithTheRequest()
     std::mt19937 rng{42};
     Palette palette = makePalette(rng, 250);
     const unsigned long count = 12;
-    const Settings requested{cie, hue, saturation, value};
-    const Settings later{laterCie, 1.0f - hue, 1.0f - saturation, 1.0f - value};
+    Settings requested = settingsOf(cie, hue, saturation, value);
+    const Settings later = settingsOf(laterCie, 1.0f - hue, 1.0f - saturation, 1.0f - value);
 
-    requested.apply();
-    const GroupingValues expected = groupingAsWritten(palette, count);
-    DetachedClustering detached(palette, count);
-    later.apply();
+    const GroupingValues expected = groupingAsWritten(palette, count, requested);
+    DetachedClustering detached(palette, count, requested);
+    // The value the request was made from changes; the request holds its own.
+    requested = later;
     // The later settings group these colors otherwise, so a run that read them would show.
-    QVERIFY(groupingAsWritten(palette, count) != expected);
+    QVERIFY(groupingAsWritten(palette, count, later) != expected);
 
     std::unique_ptr<QThread> worker(QThread::create([&detached] { detached.run(); }));
     worker->start();
@@ -197,8 +196,8 @@ void TestDetachedClustering::settingsAreTakenWithTheRequest()
     QCOMPARE(groupingValuesOf(palette), expected);
 
     // A request under the later settings works its positions out anew.
-    const GroupingValues laterExpected = groupingAsWritten(palette, count);
-    DetachedClustering afterChange(palette, count, &detached);
+    const GroupingValues laterExpected = groupingAsWritten(palette, count, later);
+    DetachedClustering afterChange(palette, count, later, &detached);
     afterChange.applyTo(palette);
     QCOMPARE(groupingValuesOf(palette), laterExpected);
 }
@@ -208,12 +207,12 @@ void TestDetachedClustering::nothingToClusterChangesNothing()
     std::mt19937 rng{5};
     Palette palette = makePalette(rng, 20);
     const GroupingValues before = groupingValuesOf(palette);
-    DetachedClustering none(palette, 0);
+    DetachedClustering none(palette, 0, Settings());
     QCOMPARE(none.applyTo(palette), 0ul);
     QCOMPARE(groupingValuesOf(palette), before);
 
     Palette empty;
-    DetachedClustering nothing(empty, 8);
+    DetachedClustering nothing(empty, 8, Settings());
     QCOMPARE(nothing.applyTo(empty), 0ul);
     QCOMPARE(empty.GetPaletteGroupCount(), 0);
 }
@@ -222,7 +221,7 @@ void TestDetachedClustering::changedColorsAreRefused()
 {
     std::mt19937 rng{6};
     Palette palette = makePalette(rng, 20);
-    DetachedClustering detached(palette, 3);
+    DetachedClustering detached(palette, 3, Settings());
     palette.addPaletteColor(QColor(1, 2, 3));
     palette.CreateOrphanGroup();
     const GroupingValues before = groupingValuesOf(palette);
@@ -236,11 +235,11 @@ void TestDetachedClustering::positionsAreLentOnlyForTheSameColors()
     Palette first = makePalette(rng, 120);
     Palette second = makePalette(rng, 120);
     QCOMPARE(second.GetPaletteColorCount(), first.GetPaletteColorCount());
-    DetachedClustering done(first, 9);
+    DetachedClustering done(first, 9, Settings());
     done.applyTo(first);
 
-    const GroupingValues expected = groupingAsWritten(second, 9);
-    DetachedClustering other(second, 9, &done);
+    const GroupingValues expected = groupingAsWritten(second, 9, Settings());
+    DetachedClustering other(second, 9, Settings(), &done);
     other.applyTo(second);
     QCOMPARE(groupingValuesOf(second), expected);
 }

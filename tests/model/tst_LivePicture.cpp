@@ -64,7 +64,8 @@ std::vector<QRgb> randomTable(std::mt19937& rng, std::size_t size)
 void change(std::mt19937& rng, const ImagePositions& positions, std::vector<QRgb>& table, std::size_t count,
             bool transparentToo)
 {
-    std::uniform_int_distribution<std::size_t> entry(0, positions.transparentIndex() - (transparentToo ? 0 : 1));
+    std::uniform_int_distribution<std::size_t> entry(0,
+                                                     positions.transparentIndex() - (transparentToo ? 0 : 1));
     for (; count > 0; --count)
         table[entry(rng)] = qPremultiply(QRgb(rng()));
 }
@@ -85,7 +86,8 @@ IndexedTable randomIndexed(std::mt19937& rng, std::size_t size)
 void change(std::mt19937& rng, const ImagePositions& positions, IndexedTable& table, std::size_t count,
             bool transparentToo)
 {
-    std::uniform_int_distribution<std::size_t> entry(0, positions.transparentIndex() - (transparentToo ? 0 : 1));
+    std::uniform_int_distribution<std::size_t> entry(0,
+                                                     positions.transparentIndex() - (transparentToo ? 0 : 1));
     for (; count > 0; --count)
         table.entries[entry(rng)] = quint8(rng() % std::uint32_t(table.colors.size()));
     // Now and then the colors too, which alone changes no pixel.
@@ -114,8 +116,7 @@ QImage paintAnew(const ImagePositions& positions, const IndexedTable& table)
 }
 
 // Random steps on live pictures of random sheets, each checked against a picture painted anew.
-template <typename Table>
-void checkSequences(int width, int height, int colorCount, bool foreign)
+template <typename Table> void checkSequences(int width, int height, int colorCount, bool foreign)
 {
     std::mt19937 rng(uint(width * 7919 + colorCount));
     for (int sequence = 0; sequence < 12; ++sequence) {
@@ -134,9 +135,10 @@ void checkSequences(int width, int height, int colorCount, bool foreign)
                 change(rng, *sheet.positions, table, 3, true);
                 break;
             case 2: // the positions copied, or worked out again and not listed yet
-                sheet.positions = what(rng) < 5 ? std::make_shared<const ImagePositions>(*sheet.positions)
-                                                : std::make_shared<const ImagePositions>(
-                                                      sheet.image, sheet.positions->colors());
+                sheet.positions =
+                    what(rng) < 5
+                        ? std::make_shared<const ImagePositions>(*sheet.positions)
+                        : std::make_shared<const ImagePositions>(sheet.image, sheet.positions->colors());
                 break;
             case 3: // nothing, or the pixels listed now
                 sheet.positions->listPixelsByEntry();
@@ -180,6 +182,8 @@ private slots:
     void equalsAPictureMadeAnew();
     void fewChangesStayInPlace();
     void unlistedPixelsArePaintedAnew();
+    void dominantColorsArePaintedAnew_data();
+    void dominantColorsArePaintedAnew();
     void sharedPixelsAreNotChanged();
     void otherPicturesArePaintedAnew();
     void noPixelsGiveANullPicture();
@@ -251,6 +255,51 @@ void TestLivePicture::unlistedPixelsArePaintedAnew()
     QVERIFY(unlisted.pixelsListed());
     QVERIFY(unlisted.repaint(before, after, picture));
     QCOMPARE(picture, unlisted.paint(after, pictureFormat));
+}
+
+void TestLivePicture::dominantColorsArePaintedAnew_data()
+{
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("the rare color") << "rare" << true;
+    QTest::newRow("the dominant color") << "dominant" << false;
+    QTest::newRow("both") << "both" << false;
+    QTest::newRow("neither") << "neither" << true;
+}
+
+void TestLivePicture::dominantColorsArePaintedAnew()
+{
+    // A color of more pixels than are ever stored one by one is counted, not listed: a change
+    // of it paints anew, and a change of only the rare color still stores its pixels in place.
+    QFETCH(QString, changed);
+    QFETCH(bool, inPlace);
+    const QRgb dominant = qRgb(10, 200, 30);
+    const QRgb rare = qRgb(240, 20, 90);
+    QImage image(37, 21, QImage::Format_ARGB32);
+    image.fill(dominant);
+    for (int x = 3; x < 30; x += 3)
+        image.setPixel(x, 7, rare);
+    image.setPixel(0, 0, 0u);
+    Palette palette;
+    palette.AddImageColors(image);
+    const ImagePositions positions(image, palette.GetAllColors());
+    positions.listPixelsByEntry();
+    const std::size_t dominantEntry = *positions.indexOf(dominant);
+    const std::size_t rareEntry = *positions.indexOf(rare);
+
+    std::vector<QRgb> before(positions.tableSize(), 0);
+    before[dominantEntry] = qPremultiply(qRgba(1, 2, 3, 200));
+    before[rareEntry] = qPremultiply(qRgba(4, 5, 6, 100));
+    std::vector<QRgb> after = before;
+    if (changed == "rare" || changed == "both")
+        after[rareEntry] = qPremultiply(qRgba(200, 100, 50, 255));
+    if (changed == "dominant" || changed == "both")
+        after[dominantEntry] = qPremultiply(qRgba(9, 90, 190, 255));
+    QImage picture = positions.paint(before, pictureFormat);
+    const QImage shown = picture.copy();
+
+    QCOMPARE(positions.repaint(before, after, picture), inPlace);
+    QCOMPARE(picture, inPlace ? positions.paint(after, pictureFormat) : shown);
 }
 
 void TestLivePicture::sharedPixelsAreNotChanged()
@@ -355,7 +404,8 @@ void TestLivePicture::newColorsAloneKeepThePixels()
     QCOMPARE(picture, positions->paint(table.entries, table.colors));
     QVERIFY(live.shows(positions, table, picture));
     for (int y = 0; y < picture.height(); ++y)
-        QCOMPARE(std::memcmp(picture.constScanLine(y), before.constScanLine(y), std::size_t(picture.width())), 0);
+        QCOMPARE(std::memcmp(picture.constScanLine(y), before.constScanLine(y), std::size_t(picture.width())),
+                 0);
 }
 
 void TestLivePicture::switchesBetweenKinds()

@@ -12,22 +12,17 @@ namespace {
 using Position = std::array<float, 3>;
 using ColorList = std::vector<std::shared_ptr<PaletteColor>>;
 
-// The four settings, put back after each test so that tests do not leak into each other.
-struct Settings
-{
-    bool cie = false;
-    float hue = 1.0f;
-    float saturation = 0.5f;
-    float value = 0.5f;
+using Settings = ColorClustering::Settings;
 
-    void apply() const
-    {
-        PaletteColor::UseCIEDistance = cie;
-        PaletteColor::HueWeight = hue;
-        PaletteColor::SaturationWeight = saturation;
-        PaletteColor::ValueWeight = value;
-    }
-};
+Settings settingsOf(bool cie, float hue, float saturation, float value)
+{
+    Settings settings;
+    settings.useCIEDistance = cie;
+    settings.hueWeight = hue;
+    settings.saturationWeight = saturation;
+    settings.valueWeight = value;
+    return settings;
+}
 
 Palette paletteOf(const std::vector<QRgb>& pixels)
 {
@@ -77,8 +72,9 @@ void insertEmptyGroup(Palette& palette, int place)
 
 std::vector<ColorList> nonEmpty(std::vector<ColorList> clusters)
 {
-    clusters.erase(std::remove_if(clusters.begin(), clusters.end(), [](const ColorList& c) { return c.empty(); }),
-                   clusters.end());
+    clusters.erase(
+        std::remove_if(clusters.begin(), clusters.end(), [](const ColorList& c) { return c.empty(); }),
+        clusters.end());
     return clusters;
 }
 
@@ -89,8 +85,6 @@ class TestPaletteClustering : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Settings().apply(); }
-
     void plainPositions_data();
     void plainPositions();
     void plainDistances();
@@ -136,44 +130,47 @@ void TestPaletteClustering::plainPositions()
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(float, z);
-    const Position p = PaletteColor(QColor::fromRgba(color)).position();
+    const Position p = Settings().positionOf(QColor::fromRgba(color));
     QVERIFY2(std::abs(p[0] - x) < 1e-6f && std::abs(p[1] - y) < 1e-6f && std::abs(p[2] - z) < 1e-5f,
              qPrintable(QStringLiteral("(%1, %2, %3)").arg(p[0]).arg(p[1]).arg(p[2])));
 }
 
 void TestPaletteClustering::plainDistances()
 {
-    const Position red = PaletteColor(QColor(255, 0, 0)).position();
-    const Position gray = PaletteColor(QColor(128, 128, 128)).position();
-    const Position blue = PaletteColor(QColor(0, 0, 255)).position();
-    QVERIFY(std::abs(PaletteColor::distance(red, gray) - 0.31201f) < 1e-5f);
-    QVERIFY(std::abs(PaletteColor::distance(red, blue) - 3.0f) < 1e-6f);
-    QCOMPARE(PaletteColor::distance(red, red), 0.0f);
+    const Settings plain;
+    const Position red = plain.positionOf(QColor(255, 0, 0));
+    const Position gray = plain.positionOf(QColor(128, 128, 128));
+    const Position blue = plain.positionOf(QColor(0, 0, 255));
+    QVERIFY(std::abs(plain.distance(red, gray) - 0.31201f) < 1e-5f);
+    QVERIFY(std::abs(plain.distance(red, blue) - 3.0f) < 1e-6f);
+    QCOMPARE(plain.distance(red, red), 0.0f);
 }
 
 void TestPaletteClustering::radiusJumpsWhereHueWeightReachesSaturationWeight()
 {
     // Saturation 0.2, red hue: the position's x is its radius.
-    const PaletteColor pale(QColor::fromHsvF(0, 0.2, 1.0));
-    PaletteColor::HueWeight = 0.49f;
-    QVERIFY(std::abs(pale.position()[0] - 0.002f) < 1e-6f);
-    PaletteColor::HueWeight = 0.5f;
-    QVERIFY(std::abs(pale.position()[0] - 0.1f) < 1e-6f);
+    const QColor pale = PaletteColor(QColor::fromHsvF(0, 0.2, 1.0)).GetColor();
+    Settings settings;
+    settings.hueWeight = 0.49f;
+    QVERIFY(std::abs(settings.positionOf(pale)[0] - 0.002f) < 1e-6f);
+    settings.hueWeight = 0.5f;
+    QVERIFY(std::abs(settings.positionOf(pale)[0] - 0.1f) < 1e-6f);
 }
 
 void TestPaletteClustering::cieModeIgnoresHueWeight()
 {
-    PaletteColor::UseCIEDistance = true;
-    const PaletteColor color(QColor(40, 160, 220));
-    const Position before = color.position();
-    PaletteColor::HueWeight = 0.1f;
-    QCOMPARE(color.position(), before);
+    Settings cie;
+    cie.useCIEDistance = true;
+    const QColor color(40, 160, 220);
+    const Position before = cie.positionOf(color);
+    cie.hueWeight = 0.1f;
+    QCOMPARE(cie.positionOf(color), before);
     // White at full weights is the reference white.
-    PaletteColor::SaturationWeight = 1.0f;
-    PaletteColor::ValueWeight = 1.0f;
-    const Position white = PaletteColor(QColor(255, 255, 255)).position();
+    cie.saturationWeight = 1.0f;
+    cie.valueWeight = 1.0f;
+    const Position white = cie.positionOf(QColor(255, 255, 255));
     QVERIFY(std::abs(white[1] - 100.0f) < 1e-3f);
-    QVERIFY(PaletteColor::distance(white, PaletteColor(QColor(0, 0, 0)).position()) > 99.0f);
+    QVERIFY(cie.distance(white, cie.positionOf(QColor(0, 0, 0))) > 99.0f);
 }
 
 void TestPaletteClustering::helpers()
@@ -201,8 +198,8 @@ void TestPaletteClustering::positionsAreTheToolkitsReadings_data()
 void TestPaletteClustering::positionsAreTheToolkitsReadings()
 {
     // Every color of a coarse RGB grid, some translucent, grays included: the position, through
-    // the palette color and through settings given as values while the class-wide ones differ,
-    // is the one written from the color's own hue, saturation and value readings.
+    // the settings value and through the settings given one by one, is the one written from the
+    // color's own hue, saturation and value readings.
     QFETCH(bool, cie);
     QFETCH(float, hue);
     QFETCH(float, saturation);
@@ -211,10 +208,9 @@ void TestPaletteClustering::positionsAreTheToolkitsReadings()
         for (int g = 0; g < 256; g += 17) {
             for (int b = 0; b < 256; b += 15) {
                 const QColor color(r, g, b, (r + g + b) % 4 == 0 ? 90 : 255);
-                Settings{cie, hue, saturation, value}.apply();
-                const Position expected = positionAsWritten(color);
-                QCOMPARE(PaletteColor(color).position(), expected);
-                Settings{!cie, 0.5f, 0.1f, 0.9f}.apply();
+                const Settings settings = settingsOf(cie, hue, saturation, value);
+                const Position expected = positionAsWritten(color, settings);
+                QCOMPARE(settings.positionOf(PaletteColor(color).GetColor()), expected);
                 QCOMPARE(PaletteColor::positionOf(color, cie, hue, saturation, value), expected);
             }
         }
@@ -236,7 +232,7 @@ void TestPaletteClustering::nothingToClusterChangesNothing()
     Palette palette = withColors ? paletteOf({qRgb(1, 2, 3), qRgb(200, 0, 0)}) : Palette();
     palette.Reset();
     const auto before = groupsOf(palette);
-    QCOMPARE(palette.CreateGroupsByClustering(count), 0ul);
+    QCOMPARE(palette.CreateGroupsByClustering(count, Settings()), 0ul);
     QCOMPARE(groupsOf(palette), before);
 }
 
@@ -245,7 +241,7 @@ void TestPaletteClustering::moreGroupsThanColors()
     // Every color alone, ordered by seed: red first, then the farthest from it (cyan), then
     // orange.
     Palette palette = paletteOf({qRgb(255, 0, 0), qRgb(255, 128, 0), qRgb(0, 255, 255)});
-    QCOMPARE(palette.CreateGroupsByClustering(10), 3ul);
+    QCOMPARE(palette.CreateGroupsByClustering(10, Settings()), 3ul);
     QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors()[0]->GetColor(), QColor(255, 0, 0));
     QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors()[0]->GetColor(), QColor(0, 255, 255));
     QCOMPARE(palette.GetPaletteGroup(2)->GetAllColors()[0]->GetColor(), QColor(255, 128, 0));
@@ -255,7 +251,7 @@ void TestPaletteClustering::seedsAreFirstColorThenFarthest()
 {
     // Two reds, two greens: without groups the first color and the one farthest from it seed.
     Palette palette = paletteOf({qRgb(250, 10, 10), qRgb(240, 20, 20), qRgb(10, 250, 10), qRgb(20, 230, 20)});
-    QCOMPARE(palette.CreateGroupsByClustering(2), 2ul);
+    QCOMPARE(palette.CreateGroupsByClustering(2, Settings()), 2ul);
     QCOMPARE(palette.GetPaletteGroup(0)->GetColorCount(), 2);
     QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors()[1]->GetColor(), QColor(240, 20, 20));
     QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors()[0]->GetColor(), QColor(10, 250, 10));
@@ -268,8 +264,8 @@ void TestPaletteClustering::existingGroupsSeedFirstClusters()
     palette.CreateGroup({all[200], all[5]});
     palette.CreateGroup({all[100]});
     // The groups made from the oracle's clusters 0 and 1 grow out of all[200] and all[100]...
-    const auto expected = nonEmpty(clusterAsWritten(palette, 4));
-    QCOMPARE(palette.CreateGroupsByClustering(4), static_cast<unsigned long>(expected.size()));
+    const auto expected = nonEmpty(clusterAsWritten(palette, 4, Settings()));
+    QCOMPARE(palette.CreateGroupsByClustering(4, Settings()), static_cast<unsigned long>(expected.size()));
     QCOMPARE(groupsOf(palette), expected);
     const auto first = palette.GetPaletteGroup(0)->GetAllColors();
     QVERIFY(std::find(first.begin(), first.end(), all[200]) != first.end());
@@ -280,15 +276,16 @@ void TestPaletteClustering::tiesGoToLowestCluster()
     // Without the value weight all grays share one position, so the two groups of grays seed
     // two clusters at the same place: every gray is equally near both and joins the first, the
     // second stays empty and makes no group, and the count comes out below the three asked.
-    PaletteColor::ValueWeight = 0.0f;
+    Settings settings;
+    settings.valueWeight = 0.0f;
     Palette palette = paletteOf({qRgb(50, 50, 50), qRgb(200, 200, 200), qRgb(255, 0, 0)});
     const auto all = palette.GetAllColors();
     palette.CreateGroup({all[0]});
     palette.CreateGroup({all[1]});
     palette.CreateGroup({all[2]});
-    QCOMPARE(all[0]->position(), all[1]->position());
+    QCOMPARE(settings.positionOf(all[0]->GetColor()), settings.positionOf(all[1]->GetColor()));
 
-    QCOMPARE(palette.CreateGroupsByClustering(3), 2ul);
+    QCOMPARE(palette.CreateGroupsByClustering(3, settings), 2ul);
     QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), (ColorList{all[0], all[1]}));
     QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors(), ColorList{all[2]});
 }
@@ -306,17 +303,17 @@ void TestPaletteClustering::tiesBetweenLaterClustersGoToTheLower()
     // 0 and 2 far from it: each such gray is equally near 1 and 3 and joins 1, which is not the
     // first cluster it is measured against.
     QFETCH(bool, cie);
-    Settings{cie, 1.0f, 0.5f, 0.5f}.apply();
-    Palette palette = paletteOf({qRgb(0, 255, 0), qRgb(200, 200, 200), qRgb(0, 0, 255), qRgba(200, 200, 200, 128),
-                                 qRgba(200, 200, 200, 60), qRgb(0, 200, 0)});
+    const Settings settings = settingsOf(cie, 1.0f, 0.5f, 0.5f);
+    Palette palette = paletteOf({qRgb(0, 255, 0), qRgb(200, 200, 200), qRgb(0, 0, 255),
+                                 qRgba(200, 200, 200, 128), qRgba(200, 200, 200, 60), qRgb(0, 200, 0)});
     const auto all = palette.GetAllColors();
     for (const auto& seed : {all[0], all[1], all[2], all[3]})
         palette.CreateGroup({seed});
     palette.CreateOrphanGroup();
-    QCOMPARE(all[1]->position(), all[3]->position());
+    QCOMPARE(settings.positionOf(all[1]->GetColor()), settings.positionOf(all[3]->GetColor()));
 
-    const auto expected = nonEmpty(clusterAsWritten(palette, 4));
-    QCOMPARE(palette.CreateGroupsByClustering(4), 3ul);
+    const auto expected = nonEmpty(clusterAsWritten(palette, 4, settings));
+    QCOMPARE(palette.CreateGroupsByClustering(4, settings), 3ul);
     QCOMPARE(groupsOf(palette), expected);
     QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors(), (ColorList{all[1], all[3], all[4]}));
 }
@@ -340,14 +337,15 @@ void TestPaletteClustering::groupsWithoutColorsSeedAsFarthest()
     QFETCH(bool, cie);
     QFETCH(int, place);
     QFETCH(unsigned long, groupCount);
-    Settings{cie, 1.0f, 0.5f, 0.5f}.apply();
+    const Settings settings = settingsOf(cie, 1.0f, 0.5f, 0.5f);
     Palette palette = spritePalette(200, 11);
     palette.Reset();
-    palette.CreateGroupsByClustering(4);
+    palette.CreateGroupsByClustering(4, settings);
     insertEmptyGroup(palette, place);
 
-    const auto expected = nonEmpty(clusterAsWritten(palette, groupCount));
-    QCOMPARE(palette.CreateGroupsByClustering(groupCount), static_cast<unsigned long>(expected.size()));
+    const auto expected = nonEmpty(clusterAsWritten(palette, groupCount, settings));
+    QCOMPARE(palette.CreateGroupsByClustering(groupCount, settings),
+             static_cast<unsigned long>(expected.size()));
     QCOMPARE(groupsOf(palette), expected);
 }
 
@@ -355,11 +353,9 @@ void TestPaletteClustering::coincidingPositionsSeedAtFirstColor()
 {
     // With every weight 0 all colors lie at one point: no color is farther than 0 from the
     // first seed, so later seeds fall back to the first color, and everything joins cluster 0.
-    PaletteColor::HueWeight = 0.0f;
-    PaletteColor::SaturationWeight = 0.0f;
-    PaletteColor::ValueWeight = 0.0f;
+    const Settings settings = settingsOf(false, 0.0f, 0.0f, 0.0f);
     Palette palette = paletteOf({qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)});
-    QCOMPARE(palette.CreateGroupsByClustering(3), 1ul);
+    QCOMPARE(palette.CreateGroupsByClustering(3, settings), 1ul);
     QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), palette.GetAllColors());
 }
 
@@ -373,7 +369,7 @@ void TestPaletteClustering::newGroupsAreFresh()
     palette.GetPaletteGroup(0)->SetRemapParams(params);
     const auto old = palette.GetPaletteGroup(0);
 
-    palette.CreateGroupsByClustering(5);
+    palette.CreateGroupsByClustering(5, Settings());
     int total = 0;
     for (int i = 0; i < palette.GetPaletteGroupCount(); ++i) {
         const auto group = palette.GetPaletteGroup(i);
@@ -414,15 +410,16 @@ void TestPaletteClustering::matchesStraightforwardMethod()
     QFETCH(unsigned long, groupCount);
     QFETCH(bool, seededByGroups);
 
-    Settings{cie, hueWeight, 0.5f, 0.5f}.apply();
+    const Settings settings = settingsOf(cie, hueWeight, 0.5f, 0.5f);
     Palette palette = spritePalette(colors, quint32(colors + groupCount));
     palette.Reset();
     if (seededByGroups) {
-        palette.CreateGroupsByClustering(groupCount / 2);
-        palette.CreateGroupsByClustering(groupCount / 3); // fewer groups than clusters asked next
+        palette.CreateGroupsByClustering(groupCount / 2, settings);
+        palette.CreateGroupsByClustering(groupCount / 3, settings); // fewer groups than clusters asked next
     }
-    const auto expected = nonEmpty(clusterAsWritten(palette, groupCount));
-    QCOMPARE(palette.CreateGroupsByClustering(groupCount), static_cast<unsigned long>(expected.size()));
+    const auto expected = nonEmpty(clusterAsWritten(palette, groupCount, settings));
+    QCOMPARE(palette.CreateGroupsByClustering(groupCount, settings),
+             static_cast<unsigned long>(expected.size()));
     QCOMPARE(groupsOf(palette), expected);
 }
 
@@ -433,19 +430,21 @@ void TestPaletteClustering::matchesStraightforwardMethodOnManyPalettes()
     // colors among them), group counts from 1 to past the color count.
     QRandomGenerator random(20261215);
     for (int run = 0; run < 300; ++run) {
-        Settings{run % 2 == 1, float(random.bounded(101)) / 100.0f, float(random.bounded(101)) / 100.0f,
-                 float(random.bounded(101)) / 100.0f}
-            .apply();
+        const float hue = float(random.bounded(101)) / 100.0f;
+        const float saturation = float(random.bounded(101)) / 100.0f;
+        const float value = float(random.bounded(101)) / 100.0f;
+        const Settings settings = settingsOf(run % 2 == 1, hue, saturation, value);
         Palette palette = spritePalette(10 + random.bounded(60), random.generate());
         palette.Reset();
         if (random.bounded(3) == 0)
-            palette.CreateGroupsByClustering(1 + random.bounded(6));
+            palette.CreateGroupsByClustering(1 + random.bounded(6), settings);
         if (random.bounded(8) == 0)
             insertEmptyGroup(palette, random.bounded(palette.GetPaletteGroupCount() + 1));
         const unsigned long groupCount = 1 + random.bounded(palette.GetPaletteColorCount() + 5);
 
-        const auto expected = nonEmpty(clusterAsWritten(palette, groupCount));
-        QCOMPARE(palette.CreateGroupsByClustering(groupCount), static_cast<unsigned long>(expected.size()));
+        const auto expected = nonEmpty(clusterAsWritten(palette, groupCount, settings));
+        QCOMPARE(palette.CreateGroupsByClustering(groupCount, settings),
+                 static_cast<unsigned long>(expected.size()));
         QVERIFY2(groupsOf(palette) == expected, qPrintable(QStringLiteral("run %1").arg(run)));
     }
 }

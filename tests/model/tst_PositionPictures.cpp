@@ -23,7 +23,8 @@ QImage indexedGroupKey(const Palette& palette, const ImagePositions& positions)
     const auto table = PositionPictures::groupKeyIndexedTable(palette, positions);
     if (!table)
         return QImage();
-    return positions.paint(table->entries, table->colors).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return positions.paint(table->entries, table->colors)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 struct Case
@@ -53,7 +54,9 @@ Case makeCase(std::mt19937& rng, int width, int height, int colorCount, bool for
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width;) {
             const int k = kind(rng);
-            const QRgb value = k == 0 ? 0u : k == 1 ? qRgba(channel(rng), 0, channel(rng), 0) : colors[pick(rng)];
+            const QRgb value = k == 0   ? 0u
+                               : k == 1 ? qRgba(channel(rng), 0, channel(rng), 0)
+                                        : colors[pick(rng)];
             for (int n = run(rng); n > 0 && x < width; --n, ++x)
                 made.image.setPixel(x, y, value);
         }
@@ -112,6 +115,10 @@ private slots:
     void indexedGroupKeyUpTo255Groups_data();
     void indexedGroupKeyUpTo255Groups();
     void positionsOfOtherColorObjects();
+    void entriesOfEveryWidth_data();
+    void entriesOfEveryWidth();
+    void oneGroupOfEverything_data();
+    void oneGroupOfEverything();
     void emptySelectionGivesNoOverlay();
     void nullImageGivesNullPictures();
 };
@@ -137,7 +144,8 @@ void TestPositionPictures::picturesEqualThePalettesOwn()
 
     const ImagePositions positions(c.image, c.palette.GetAllColors());
     QCOMPARE(PositionPictures::recolor(positions), premultiplied(c.palette.RecolorImage(c.image)));
-    QCOMPARE(PositionPictures::groupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
+    QCOMPARE(PositionPictures::groupKey(c.palette, positions),
+             premultiplied(c.palette.CreateControlImage(c.image)));
     QCOMPARE(indexedGroupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
     QCOMPARE(PositionPictures::selectionOverlay(c.palette, positions, c.selection),
              premultiplied(c.palette.CreateSelectionOverlay(c.image, c.selection)));
@@ -162,7 +170,8 @@ void TestPositionPictures::positionsWiderThanSixteenBits()
 
     const ImagePositions positions(image, all);
     QCOMPARE(PositionPictures::recolor(positions), premultiplied(palette.RecolorImage(image)));
-    QCOMPARE(PositionPictures::groupKey(palette, positions), premultiplied(palette.CreateControlImage(image)));
+    QCOMPARE(PositionPictures::groupKey(palette, positions),
+             premultiplied(palette.CreateControlImage(image)));
     QCOMPARE(PositionPictures::selectionOverlay(palette, positions, selection),
              premultiplied(palette.CreateSelectionOverlay(image, selection)));
 }
@@ -214,7 +223,70 @@ void TestPositionPictures::positionsOfOtherColorObjects()
     Palette other;
     other.AddImageColors(c.image);
     const ImagePositions positions(c.image, other.GetAllColors());
-    QCOMPARE(PositionPictures::groupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
+    QCOMPARE(PositionPictures::groupKey(c.palette, positions),
+             premultiplied(c.palette.CreateControlImage(c.image)));
+    QCOMPARE(indexedGroupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
+}
+
+void TestPositionPictures::entriesOfEveryWidth_data()
+{
+    // The table holds two entries beyond the colors: 254 colors fill 8-bit entries, 255 need 16.
+    QTest::addColumn<int>("colorCount");
+    QTest::newRow("8 bits, some room") << 200;
+    QTest::newRow("8 bits, full") << 254;
+    QTest::newRow("16 bits, just") << 255;
+    QTest::newRow("16 bits") << 600;
+}
+
+void TestPositionPictures::entriesOfEveryWidth()
+{
+    QFETCH(int, colorCount);
+    QImage image(colorCount + 1, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < colorCount; ++x)
+            image.setPixel(x, y, qRgb(x & 0xff, 40, 1 + (x >> 8)));
+        image.setPixel(colorCount, y, qRgba(9, 9, 9, 0));
+    }
+    // A stranger: a visible color the palette does not hold.
+    image.setPixel(0, 1, qRgb(1, 2, 200));
+    Palette palette;
+    palette.AddImageColors(image.copy(0, 0, colorCount + 1, 1));
+    palette.Reset();
+    const auto all = palette.GetAllColors();
+    palette.CreateGroup({all.begin() + 1, all.begin() + 40});
+    palette.GetPaletteGroup(1)->SetRemapParams(
+        PaletteGroupRemapParams{0.3f, 0.2f, -0.1f, 1.0f, 0.5f, 1.0f, false});
+    const ImagePositions positions(image, palette.GetAllColors());
+    QCOMPARE(positions.tableSize(), std::size_t(colorCount + 2));
+    QCOMPARE(PositionPictures::recolor(positions), premultiplied(palette.RecolorImage(image)));
+    QCOMPARE(PositionPictures::groupKey(palette, positions),
+             premultiplied(palette.CreateControlImage(image)));
+    QCOMPARE(indexedGroupKey(palette, positions), premultiplied(palette.CreateControlImage(image)));
+}
+
+void TestPositionPictures::oneGroupOfEverything_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("the palette's colors") << "palette";
+    QTest::newRow("a color listed twice") << "twice";
+}
+
+void TestPositionPictures::oneGroupOfEverything()
+{
+    // A palette just opened: one group of every color in palette order, whose members are the
+    // very list of the positions, or its start. A pixel takes the last position of its value,
+    // which the group key must reach when a color is listed again.
+    QFETCH(QString, list);
+    std::mt19937 rng(9);
+    Case c = makeCase(rng, 30, 20, 40, false);
+    c.palette.Reset();
+    QCOMPARE(c.palette.GetPaletteGroupCount(), 1);
+    auto colors = c.palette.GetAllColors();
+    if (list == "twice")
+        colors.push_back(colors.front());
+    const ImagePositions positions(c.image, colors);
+    QCOMPARE(PositionPictures::groupKey(c.palette, positions),
+             premultiplied(c.palette.CreateControlImage(c.image)));
     QCOMPARE(indexedGroupKey(c.palette, positions), premultiplied(c.palette.CreateControlImage(c.image)));
 }
 
