@@ -127,7 +127,8 @@ struct Setup
     void previewStep(int groups)
     {
         const int before = window->refreshCounts().recolor;
-        autoGroups()->autoGenerateGroups(groups, true);
+        const auto* dialog = window->findChild<AutomaticGroupGeneration*>();
+        autoGroups()->autoGenerateGroups(groups, true, dialog->settings());
         waitFor([&] { return window->refreshCounts().recolor > before; });
     }
 

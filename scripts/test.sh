@@ -35,7 +35,10 @@ if $ci; then
     cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWERK_BUILD_TESTS=ON \
         -DTINTWERK_BUILD_BENCH=OFF -DTINTWERK_SANITIZERS=address,undefined
     cmake --build build-sanitizers -j2
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+    # Full stacks for every allocation: the leak suppressions name frames inside Qt's libraries,
+    # which have no frame pointers for the fast unwinder to follow.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0
+    export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --test-dir build-sanitizers --output-on-failure -j2 --timeout 900
 fi

@@ -1,3 +1,4 @@
+#include "common/Recipes.h"
 #include "WindowTest.h"
 
 #include "app/TintwerkMain.h"
@@ -33,14 +34,6 @@ std::vector<std::shared_ptr<PaletteGroup>> groupsOf(const Palette& palette)
     for (int i = 0; i < palette.GetPaletteGroupCount(); ++i)
         groups.push_back(palette.GetPaletteGroup(i));
     return groups;
-}
-
-PaletteGroupRemapParams recipe(float hueShift, bool transparent = false)
-{
-    PaletteGroupRemapParams params;
-    params.hueShift = hueShift;
-    params.transparent = transparent;
-    return params;
 }
 
 } // namespace
@@ -104,7 +97,7 @@ void TestAutoGroups::makeThreeRecoloredGroups()
     const Palette& palette = window->currentPalette();
     QCOMPARE(palette.GetPaletteGroupCount(), 3);
     palette.GetPaletteGroup(0)->SetRemapParams(recipe(0.1f));
-    palette.GetPaletteGroup(1)->SetRemapParams(recipe(0.2f, true));
+    palette.GetPaletteGroup(1)->SetRemapParams(recipe(0.2f, 1.0f, true));
     palette.GetPaletteGroup(2)->SetRemapParams(recipe(0.3f));
 }
 

@@ -1,3 +1,4 @@
+#include "common/PixelImages.h"
 #include "HeaderOnlyPng.h"
 #include "WindowTest.h"
 #include "recolorset/PaletteOfColors.h"
@@ -25,14 +26,6 @@ const QRgb yellow = qRgb(230, 220, 40);
 const QRgb purple = qRgba(130, 40, 160, 200);
 const QRgb cyan = qRgb(40, 200, 210);
 const QRgb clear = qRgba(0, 0, 0, 0);
-
-QImage imageOf(int width, const std::vector<QRgb>& pixels)
-{
-    QImage image(width, int(pixels.size()) / width, QImage::Format_ARGB32);
-    for (size_t i = 0; i < pixels.size(); ++i)
-        image.setPixel(int(i) % width, int(i) / width, pixels[i]);
-    return image;
-}
 
 QStringList filesIn(const QString& folder)
 {
@@ -151,8 +144,8 @@ void TestExportAndReopen::initTestCase()
     QVERIFY(prepareFolders());
     a = dir.filePath(QStringLiteral("a.png"));
     b = dir.filePath(QStringLiteral("b.png"));
-    QVERIFY(imageOf(4, {red, darkRed, green, blue, clear, yellow, purple, red}).save(a));
-    QVERIFY(imageOf(3, {cyan, green, clear}).save(b));
+    QVERIFY(imageOf({red, darkRed, green, blue, clear, yellow, purple, red}, 4).save(a));
+    QVERIFY(imageOf({cyan, green, clear}, 3).save(b));
 }
 
 void TestExportAndReopen::init()
@@ -556,7 +549,7 @@ void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing()
 
     // A palette of one group, for a set that has three.
     Palette single;
-    single.AddImageColors(imageOf(2, {red, blue}));
+    single.AddImageColors(imageOf({red, blue}, 2));
     single.Reset();
     QVERIFY(single.SaveToPaletteImage(true, true, true, 0, 0)->save(dir.filePath(QStringLiteral("onegroup.png"))));
     QVERIFY(single.SaveToPaletteImage(false, false, true, 0, 0)->save(dir.filePath(QStringLiteral("nometadata.png"))));
@@ -666,8 +659,8 @@ void TestExportAndReopen::sameNamedImagesKeepTheirFiles()
 {
     const QString first = exportFolder(QStringLiteral("a")) + QStringLiteral("/sprite.png");
     const QString second = exportFolder(QStringLiteral("b")) + QStringLiteral("/sprite.png");
-    QVERIFY(imageOf(4, {red, darkRed, green, blue}).save(first));
-    QVERIFY(imageOf(3, {cyan, green, yellow, purple, clear, cyan}).save(second));
+    QVERIFY(imageOf({red, darkRed, green, blue}, 4).save(first));
+    QVERIFY(imageOf({cyan, green, yellow, purple, clear, cyan}, 3).save(second));
     openColorImages({second, first});
     const QString h = hash(true);
 
@@ -735,7 +728,7 @@ void TestExportAndReopen::failedReopenKeepsOpenSet()
     QVERIFY(palette.open(QIODevice::ReadOnly));
     writeFile(dir.filePath("broken/Palette_p" + h + ".png"), palette.readAll().left(60));
     // Index 999, far past the 7 colors and 3 separators of the set's grouped layout.
-    QVERIFY(imageOf(2, {qRgb(0, 0, 0), qRgb(231, 3, 0)}).save(QDir(keep).filePath("forged_indexed_p" + h + ".png")));
+    QVERIFY(imageOf({qRgb(0, 0, 0), qRgb(231, 3, 0)}, 2).save(QDir(keep).filePath("forged_indexed_p" + h + ".png")));
     writeFile(QDir(keep).filePath(QStringLiteral("text.png")), "not a picture");
 
     const OpenSet before = openSetOf(*window);

@@ -1,3 +1,4 @@
+#include "common/PixelImages.h"
 #include "WindowTest.h"
 
 #include "app/TintwerkMain.h"
@@ -17,14 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-QImage row(const std::vector<QRgb>& pixels)
-{
-    QImage image(int(pixels.size()), 1, QImage::Format_ARGB32);
-    for (size_t i = 0; i < pixels.size(); ++i)
-        image.setPixel(int(i), 0, pixels[i]);
-    return image;
-}
 
 const QRgb red = qRgb(200, 30, 30);
 const QRgb green = qRgb(30, 180, 40);

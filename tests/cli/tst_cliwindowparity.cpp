@@ -3,6 +3,7 @@
 // answering its dialogs, tintwerk-cli runs as a separate process, and the two folders are
 // compared file by file.
 
+#include "common/Recipes.h"
 #include "CliRunner.h"
 #include "app/WindowTest.h"
 
@@ -42,15 +43,6 @@ QImage small()
     for (int i = 0; i < 6; ++i)
         image.setPixel(i % 3, i / 3, pixels[i]);
     return image;
-}
-
-PaletteGroupRemapParams recipe(float hueShift, float valueScale, bool transparent)
-{
-    PaletteGroupRemapParams params;
-    params.hueShift = hueShift;
-    params.valueScale = valueScale;
-    params.transparent = transparent;
-    return params;
 }
 
 struct Grouping

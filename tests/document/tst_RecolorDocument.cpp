@@ -1,3 +1,4 @@
+#include "common/Recipes.h"
 #include "common/PaletteState.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
@@ -24,15 +25,6 @@ QImage sprite()
         image.setPixel(8 + i, 0, i == 3 ? qRgba(90, 90, 90, 128) : qRgb(10, 30, 140 + 30 * i));
     }
     return image;
-}
-
-PaletteGroupRemapParams recipe(float hueShift, float valueScale = 1.0f, bool transparent = false)
-{
-    PaletteGroupRemapParams params;
-    params.hueShift = hueShift;
-    params.valueScale = valueScale;
-    params.transparent = transparent;
-    return params;
 }
 
 enum class Edit {

@@ -1,3 +1,4 @@
+#include "common/PixelImages.h"
 #include "model/Palette.h"
 
 #include "GroupOracle.h"
@@ -12,17 +13,6 @@
 namespace {
 
 using ColorList = std::vector<std::shared_ptr<PaletteColor>>;
-
-QImage imageOf(const std::vector<QRgb>& pixels, int width = -1)
-{
-    if (width < 0)
-        width = int(pixels.size());
-    const int height = pixels.empty() ? 0 : int(pixels.size()) / width;
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int k = 0; k < int(pixels.size()); ++k)
-        image.setPixel(k % width, k / width, pixels[std::size_t(k)]);
-    return image;
-}
 
 // A palette of count opaque colors in one group.
 Palette paletteOf(int count)

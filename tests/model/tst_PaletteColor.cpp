@@ -1,3 +1,4 @@
+#include "common/Recipes.h"
 #include "model/PaletteColor.h"
 
 #include <QtTest>
@@ -27,12 +28,6 @@ quint32 bitsOf(float value)
     quint32 bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
-}
-
-PaletteGroupRemapParams recipe(float hueShift, float saturationShift, float valueShift,
-    float hueScale, float saturationScale, float valueScale, bool transparent = false)
-{
-    return { hueShift, saturationShift, valueShift, hueScale, saturationScale, valueScale, transparent };
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/PixelImages.h"
 #include "model/Palette.h"
 
 #include "PaletteOracle.h"
@@ -12,14 +13,6 @@ Q_DECLARE_METATYPE(std::vector<QRgb>)
 namespace {
 
 using ColorList = std::vector<std::shared_ptr<PaletteColor>>;
-
-QImage row(const std::vector<QRgb>& pixels)
-{
-    QImage image(int(pixels.size()), 1, QImage::Format_ARGB32);
-    for (int x = 0; x < int(pixels.size()); ++x)
-        image.setPixel(x, 0, pixels[std::size_t(x)]);
-    return image;
-}
 
 // Colors 0-2 in the first group, 3-4 in the second.
 Palette threeAndTwo()

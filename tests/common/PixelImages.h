@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+#include <vector>
+
+/// An image of the given ARGB values, row after row, `width` pixels wide (all in one row when the
+/// width is left out), in the straight ARGB format in which the model reads images.
+QImage imageOf(const std::vector<QRgb>& pixels, int width = -1);
+
+/// The values as an image of one row.
+QImage row(const std::vector<QRgb>& pixels);

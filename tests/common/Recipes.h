@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/PaletteGroupRemapParams.h"
+
+/// A recipe that shifts the hue and scales the value, the two fields that tell recipes apart at a
+/// glance; everything else is the reset recipe's.
+PaletteGroupRemapParams recipe(float hueShift, float valueScale = 1.0f, bool transparent = false);
+
+/// A recipe of every field, in the order the palette image stores them.
+PaletteGroupRemapParams recipe(float hueShift, float saturationShift, float valueShift, float hueScale,
+                               float saturationScale, float valueScale, bool transparent = false);
