@@ -2,6 +2,7 @@
 // of the same grouping and the clustering as written: the same groups, member for member, on
 // generated palettes, groupings, counts and settings.
 
+#include "common/ClusteringSettings.h"
 #include "ClusteringOracle.h"
 #include "common/GroupingValues.h"
 #include "model/DetachedClustering.h"
@@ -76,16 +77,6 @@ GroupingValues groupingAsWritten(const Palette& palette, unsigned long groupCoun
 }
 
 using Settings = ColorClustering::Settings;
-
-Settings settingsOf(bool cie, float hue, float saturation, float value)
-{
-    Settings settings;
-    settings.useCIEDistance = cie;
-    settings.hueWeight = hue;
-    settings.saturationWeight = saturation;
-    settings.valueWeight = value;
-    return settings;
-}
 
 } // namespace
 

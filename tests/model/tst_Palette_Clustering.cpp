@@ -1,3 +1,4 @@
+#include "common/ClusteringSettings.h"
 #include "ClusteringOracle.h"
 
 #include "model/Palette.h"
@@ -13,16 +14,6 @@ using Position = std::array<float, 3>;
 using ColorList = std::vector<std::shared_ptr<PaletteColor>>;
 
 using Settings = ColorClustering::Settings;
-
-Settings settingsOf(bool cie, float hue, float saturation, float value)
-{
-    Settings settings;
-    settings.useCIEDistance = cie;
-    settings.hueWeight = hue;
-    settings.saturationWeight = saturation;
-    settings.valueWeight = value;
-    return settings;
-}
 
 Palette paletteOf(const std::vector<QRgb>& pixels)
 {
