@@ -16,8 +16,29 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 #include <stdexcept>
+
+namespace {
+
+// Past this many pixels to write an export takes long enough to be worth a dialog from the start;
+// below it the export is over in a moment, and a dialog would only flash.
+constexpr qint64 longExportPixels = 2'000'000;
+
+// The pixels a folder export writes: each image once (an index image or a recolored one); the
+// palettes of a whole set are a few hundred pixels and do not count.
+qint64 pixelsToWrite(const ImageSet& images)
+{
+    qint64 pixels = 0;
+    for (const auto& image : images) {
+        if (image.second)
+            pixels += qint64(image.second->width()) * image.second->height();
+    }
+    return pixels;
+}
+
+} // namespace
 
 ExportSettings TintwerkMain::exportSettings() const
 {
@@ -48,17 +69,22 @@ bool TintwerkMain::exportToFolder(const QString& title, FolderExport write)
     WriteReport report;
     // Each image's file, and the two palettes of a whole set.
     const int steps = int(document->images().size()) + (write == &RecolorSetWriter::writeRecolorSet ? 2 : 0);
-    const std::unique_ptr<Progress> progress = prompter->startProgress(this, tr("Writing files..."), steps);
+    const ProgressDisplay display =
+        pixelsToWrite(document->images()) >= longExportPixels ? ProgressDisplay::AtOnce : ProgressDisplay::Never;
+    std::unique_ptr<Progress> progress = prompter->startProgress(this, tr("Writing files..."), steps, display);
     report.setProgress([&progress](int handled) { return progress->advance(handled); });
     try {
         BusyCursor busy;
         const RecolorSetWriter writer(document->palette(), exportSettings());
         (writer.*write)(document->images(), folder, report);
     } catch (const std::runtime_error& error) {
+        progress.reset();
         showError(QString::fromStdString(error.what()));
         reportWriteFailures(report);
         return false;
     }
+    // Every message below tells how the export ended: the progress must not stay open behind it.
+    progress.reset();
     reportWriteFailures(report);
     if (report.stopped()) {
         QStringList written;
