@@ -9,6 +9,7 @@
 #include "dialogs/Preferences.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
+#include "model/PaletteGroup.h"
 #include "recolorset/ExportSettings.h"
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/RecolorSetWriter.h"
@@ -36,6 +37,15 @@ qint64 pixelsToWrite(const ImageSet& images)
             pixels += qint64(image.second->width()) * image.second->height();
     }
     return pixels;
+}
+
+bool hasTransparentGroup(const Palette& palette)
+{
+    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i) {
+        if (palette.GetPaletteGroup(i)->GetRemapParams().transparent)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -131,8 +141,10 @@ void TintwerkMain::on_actionExport_Recolor_Palette_triggered()
 
 void TintwerkMain::on_actionExport_Original_Palette_triggered()
 {
-    // The original palette holds the groups and recipes: once it is written, nothing is lost.
-    if (exportPalette(false, tr("Save Original Palette")))
+    // The original palette holds the groups and recipes only with its metadata, and never the
+    // transparency switches: those only the recolor palette's pixels show.
+    if (exportPalette(false, tr("Save Original Palette")) && exportSettings().includeMetadata &&
+        !hasTransparentGroup(document->palette()))
         document->markSaved();
 }
 
@@ -145,7 +157,10 @@ bool TintwerkMain::exportAll()
 {
     if (!exportToFolder(tr("Save Recolor Set"), &RecolorSetWriter::writeRecolorSet))
         return false;
-    document->markSaved();
+    // Without metadata the set holds no groups and cannot be reopened as this work; with it, the
+    // original palette holds the groups and recipes and the recolor palette the transparency.
+    if (exportSettings().includeMetadata)
+        document->markSaved();
     PromptMessage done;
     done.text = tr("Indexed versions of all open images, the original palette, and the recolor palette have all "
                    "been saved to the selected directory.");

@@ -317,9 +317,11 @@ void TestExportAndReopen::withoutMetadataTheSetCannotBeReopened()
     QCOMPARE(aIndexed.pixel(2, 0), qRgb(2, 0, 0));
 
     // Its palette has no groups to read back: the user is told which file, and the open set stays.
+    // Nor does the export count as saving the work, so opening asks first.
+    QVERIFY(window->isWindowModified());
     const auto groups = groupsOf(window->currentPalette());
     prompter->fileListAnswers.push_back({QDir(folder).filePath(QStringLiteral("a_indexed_p%1.png").arg(flatHash))});
-    prompter->messageAnswers = {QMessageBox::Ok};
+    prompter->messageAnswers = {QMessageBox::Discard, QMessageBox::Ok};
     trigger("actionOpen_Index_Image");
     const QString palette = QDir::toNativeSeparators(QDir(folder).filePath("Palette_p" + flatHash + ".png"));
     QCOMPARE(prompter->messageTexts().last(), palette + QStringLiteral(" is not a palette image."));
