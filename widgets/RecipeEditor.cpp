@@ -127,8 +127,7 @@ void RecipeEditor::edit(Control control, void (*change)(PaletteGroupRemapParams&
 void RecipeEditor::showGroup(std::shared_ptr<const PaletteGroup> group)
 {
     shown = std::move(group);
-    if (shown)
-        showRecipe(shown->GetRemapParams());
+    showRecipe(shown ? shown->GetRemapParams() : PaletteGroupRemapParams());
     showKeyColor();
 }
 

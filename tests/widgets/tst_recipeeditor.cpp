@@ -6,6 +6,7 @@
 #include "widgets/RecipeEditor.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QColorDialog>
 #include <QSignalSpy>
 #include <QSlider>
@@ -40,6 +41,7 @@ private slots:
     void controlsReportTheRecipe();
     void showingReportsNothing();
     void withoutGroupNothingIsReported();
+    void withoutGroupTheResetRecipeIsShown();
     void dragContinuesUntilTheNextPress();
     void wheelNotchesContinueOnOneSlider();
     void pickerPreviewsAndEnds();
@@ -48,6 +50,10 @@ private slots:
 private:
     template <typename T> T* child(const char* name) { return editor->findChild<T*>(QLatin1String(name)); }
     QSlider* handle(const char* name) { return child<QWidget>(name)->findChild<QSlider*>(); }
+    QString label(const char* name)
+    {
+        return child<QWidget>(name)->findChild<QLabel*>(QStringLiteral("valueLabel"))->text();
+    }
     void wheel(QSlider* slider);
 
     std::unique_ptr<RecipeEditor> editor;
@@ -168,6 +174,29 @@ void TestRecipeEditor::withoutGroupNothingIsReported()
              editor->palette().color(QPalette::Window));
     QTest::mouseClick(child<ClickableSwatch>("selectedGroupShiftedSwatch"), Qt::LeftButton);
     QVERIFY(!editor->findChild<QColorDialog*>()->isVisible());
+}
+
+void TestRecipeEditor::withoutGroupTheResetRecipeIsShown()
+{
+    PaletteGroupRemapParams edited;
+    edited.hueShift = 0.25f;
+    edited.valueShift = -0.3f;
+    edited.hueScale = 2.0f;
+    edited.valueScale = -1.0f;
+    edited.transparent = true;
+    group->SetRemapParams(edited);
+    editor->showGroup(group);
+    QCOMPARE(handle("hueSlider")->value(), 900);
+
+    // Nothing is edited any more: none of the old group's values stay on the controls.
+    editor->showGroup(nullptr);
+    QVERIFY(edits.empty());
+    const PaletteGroupRemapParams reset;
+    QCOMPARE(handle("hueSlider")->value(), 0);
+    QCOMPARE(handle("valueSlider")->value(), 0);
+    QVERIFY(child<QCheckBox>("opaqueCheckbox")->isChecked());
+    for (const char* scale : {"hueCompressionSlider", "saturationCompressionSlider", "valueCompressionSlider"})
+        QCOMPARE(label(scale), QStringLiteral("%1x").arg(double(reset.hueScale), 0, 'f', 2));
 }
 
 void TestRecipeEditor::dragContinuesUntilTheNextPress()
