@@ -48,7 +48,8 @@ public:
     void showGroup(std::shared_ptr<const PaletteGroup> group);
     /// The group shown, or an empty handle.
     const std::shared_ptr<const PaletteGroup>& group() const { return shown; }
-    /// Shows a recipe on the controls without reporting it.
+    /// Shows a recipe on the controls without reporting it. A scale no slider position stands for
+    /// (a negative one, read from a file) is shown as it is kept.
     void showRecipe(const PaletteGroupRemapParams& recipe);
     /// Shows or hides the range buttons of the saturation and value shift sliders.
     void setShowRangeButtons(bool shown);

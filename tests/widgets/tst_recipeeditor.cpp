@@ -42,6 +42,8 @@ private slots:
     void showingReportsNothing();
     void withoutGroupNothingIsReported();
     void withoutGroupTheResetRecipeIsShown();
+    void scalesShowAsKept_data();
+    void scalesShowAsKept();
     void dragContinuesUntilTheNextPress();
     void wheelNotchesContinueOnOneSlider();
     void pickerPreviewsAndEnds();
@@ -187,6 +189,7 @@ void TestRecipeEditor::withoutGroupTheResetRecipeIsShown()
     group->SetRemapParams(edited);
     editor->showGroup(group);
     QCOMPARE(handle("hueSlider")->value(), 900);
+    QCOMPARE(label("valueCompressionSlider"), QStringLiteral("-1.00x"));
 
     // Nothing is edited any more: none of the old group's values stay on the controls.
     editor->showGroup(nullptr);
@@ -197,6 +200,36 @@ void TestRecipeEditor::withoutGroupTheResetRecipeIsShown()
     QVERIFY(child<QCheckBox>("opaqueCheckbox")->isChecked());
     for (const char* scale : {"hueCompressionSlider", "saturationCompressionSlider", "valueCompressionSlider"})
         QCOMPARE(label(scale), QStringLiteral("%1x").arg(double(reset.hueScale), 0, 'f', 2));
+}
+
+void TestRecipeEditor::scalesShowAsKept_data()
+{
+    QTest::addColumn<QByteArray>("slider");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QString>("shown");
+    // Negative scales come only from files: no slider position stands for them.
+    QTest::newRow("negative hue scale") << QByteArray("hueCompressionSlider") << -2.0f << QStringLiteral("-2.00x");
+    QTest::newRow("negative saturation scale")
+        << QByteArray("saturationCompressionSlider") << -0.5f << QStringLiteral("-0.50x");
+    QTest::newRow("value scale past the top") << QByteArray("valueCompressionSlider") << 9.0f << QStringLiteral("9.00x");
+}
+
+void TestRecipeEditor::scalesShowAsKept()
+{
+    QFETCH(QByteArray, slider);
+    QFETCH(float, scale);
+    QFETCH(QString, shown);
+    PaletteGroupRemapParams recipe;
+    if (slider == "hueCompressionSlider")
+        recipe.hueScale = scale;
+    else if (slider == "saturationCompressionSlider")
+        recipe.saturationScale = scale;
+    else
+        recipe.valueScale = scale;
+    group->SetRemapParams(recipe);
+    editor->showGroup(group);
+    QCOMPARE(label(slider.constData()), shown);
+    QVERIFY(edits.empty());
 }
 
 void TestRecipeEditor::dragContinuesUntilTheNextPress()
