@@ -44,8 +44,7 @@ void AutoGroupPreview::autoGenerateGroups(int numberOfClusters, bool saveRecolor
     const Palette& palette = document.palette();
     const auto groupCount = static_cast<unsigned long>(qMax(0, numberOfClusters));
     clusteringSavesRecolors = saveRecolors;
-    auto job = std::make_shared<DetachedClustering>(palette, groupCount, settings,
-                                                    appliedClustering.get());
+    auto job = std::make_shared<DetachedClustering>(palette, groupCount, settings, appliedClustering.get());
 
     if (double(palette.GetPaletteColorCount()) * double(groupCount) < detachedClusteringWork) {
         // Whatever still runs started from a grouping that this one replaces.

@@ -29,8 +29,8 @@ public:
 
     /// The dialog opens: the grouping is remembered, and the group edited at that moment.
     void createBackupPalette(std::shared_ptr<PaletteGroup> editedGroup);
-    /// The dialog asks for a regrouping into this many groups by these settings, keeping the
-    /// recolors or not.
+    /// The dialog asks for a regrouping into this many groups with these clustering settings,
+    /// keeping the recolors or not.
     void autoGenerateGroups(int numberOfClusters, bool saveRecolors,
                             const ColorClustering::Settings& settings = ColorClustering::Settings());
     /// The dialog was accepted: the last request, still on its way or not, becomes one undo step.

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 
+#include <limits>
+
 QStringList Prompter::getOpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
                                        const QString& filter)
 {
@@ -56,11 +58,28 @@ namespace {
 class DialogProgress : public Progress
 {
 public:
-    DialogProgress(QWidget* parent, const QString& label, int steps) : dialog(label, QCoreApplication::translate("Prompter", "Cancel"), 0, steps, parent)
+    DialogProgress(QWidget* parent, const QString& label, int steps, ProgressDisplay display)
+        : dialog(label, QCoreApplication::translate("Prompter", "Cancel"), 0, steps, parent)
     {
         dialog.setWindowModality(Qt::WindowModal);
-        dialog.setMinimumDuration(500);
-        dialog.setValue(0);
+        switch (display) {
+        case ProgressDisplay::WhenSlow:
+            dialog.setMinimumDuration(500);
+            dialog.setValue(0);
+            break;
+        case ProgressDisplay::AtOnce:
+            dialog.setMinimumDuration(0);
+            dialog.setValue(0);
+            dialog.show();
+            // The first step keeps the GUI thread busy: the dialog must be painted before it.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            break;
+        case ProgressDisplay::Never:
+            // The dialog's own timer would bring it up in the event loop of a later message box.
+            dialog.setMinimumDuration(std::numeric_limits<int>::max());
+            dialog.setValue(0);
+            break;
+        }
     }
 
     bool advance(int done) override
@@ -78,5 +97,11 @@ private:
 
 std::unique_ptr<Progress> Prompter::startProgress(QWidget* parent, const QString& label, int steps)
 {
-    return std::make_unique<DialogProgress>(parent, label, steps);
+    return startProgress(parent, label, steps, ProgressDisplay::WhenSlow);
+}
+
+std::unique_ptr<Progress> Prompter::startProgress(QWidget* parent, const QString& label, int steps,
+                                                  ProgressDisplay display)
+{
+    return std::make_unique<DialogProgress>(parent, label, steps, display);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Progress;
+enum class ProgressDisplay;
 class QWidget;
 
 /// A message box as the window asks it: a short text, an informative text, the buttons to offer
@@ -51,5 +52,9 @@ public:
 
     /// Progress of work in `steps` steps: a dialog with a Cancel button appears when the work
     /// takes longer than half a second.
-    virtual std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, int steps);
+    std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, int steps);
+    /// The same, with the dialog coming up as `display` says. Destroying the progress closes the
+    /// dialog: do so before any message about how the work ended, or the dialog stays behind it.
+    virtual std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, int steps,
+                                                    ProgressDisplay display);
 };

@@ -71,8 +71,8 @@ TintwerkMain::TintwerkMain(QWidget* parent)
             [this] { changeSelectedColors(std::shared_ptr<PaletteColor>(), false); });
     autoGroupDialog = new AutomaticGroupGeneration(this);
     connect(autoGroupDialog, &AutomaticGroupGeneration::generateGroups, autoGroups,
-            [this](int numberOfClusters, bool saveRecolors) {
-                autoGroups->autoGenerateGroups(numberOfClusters, saveRecolors, autoGroupDialog->settings());
+            [this](int groupCount, bool saveRecolors) {
+                autoGroups->autoGenerateGroups(groupCount, saveRecolors, autoGroupDialog->settings());
             });
     connect(autoGroupDialog, &QDialog::accepted, autoGroups, &AutoGroupPreview::deleteBackupPalette);
     connect(autoGroupDialog, &QDialog::rejected, this, [this] {

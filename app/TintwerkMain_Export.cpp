@@ -9,6 +9,7 @@
 #include "dialogs/Preferences.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
+#include "model/PaletteGroup.h"
 #include "recolorset/ExportSettings.h"
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/RecolorSetWriter.h"
@@ -16,8 +17,38 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 #include <stdexcept>
+
+namespace {
+
+// Past this many pixels to write an export takes long enough to be worth a dialog from the start;
+// below it the export is over in a moment, and a dialog would only flash.
+constexpr qint64 longExportPixels = 2'000'000;
+
+// The pixels a folder export writes: each image once (an index image or a recolored one); the
+// palettes of a whole set are a few hundred pixels and do not count.
+qint64 pixelsToWrite(const ImageSet& images)
+{
+    qint64 pixels = 0;
+    for (const auto& image : images) {
+        if (image.second)
+            pixels += qint64(image.second->width()) * image.second->height();
+    }
+    return pixels;
+}
+
+bool hasTransparentGroup(const Palette& palette)
+{
+    for (int i = 0; i < palette.GetPaletteGroupCount(); ++i) {
+        if (palette.GetPaletteGroup(i)->GetRemapParams().transparent)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 ExportSettings TintwerkMain::exportSettings() const
 {
@@ -48,17 +79,22 @@ bool TintwerkMain::exportToFolder(const QString& title, FolderExport write)
     WriteReport report;
     // Each image's file, and the two palettes of a whole set.
     const int steps = int(document->images().size()) + (write == &RecolorSetWriter::writeRecolorSet ? 2 : 0);
-    const std::unique_ptr<Progress> progress = prompter->startProgress(this, tr("Writing files..."), steps);
+    const ProgressDisplay display =
+        pixelsToWrite(document->images()) >= longExportPixels ? ProgressDisplay::AtOnce : ProgressDisplay::Never;
+    std::unique_ptr<Progress> progress = prompter->startProgress(this, tr("Writing files..."), steps, display);
     report.setProgress([&progress](int handled) { return progress->advance(handled); });
     try {
         BusyCursor busy;
         const RecolorSetWriter writer(document->palette(), exportSettings());
         (writer.*write)(document->images(), folder, report);
     } catch (const std::runtime_error& error) {
+        progress.reset();
         showError(QString::fromStdString(error.what()));
         reportWriteFailures(report);
         return false;
     }
+    // Every message below tells how the export ended: the progress must not stay open behind it.
+    progress.reset();
     reportWriteFailures(report);
     if (report.stopped()) {
         QStringList written;
@@ -105,8 +141,10 @@ void TintwerkMain::on_actionExport_Recolor_Palette_triggered()
 
 void TintwerkMain::on_actionExport_Original_Palette_triggered()
 {
-    // The original palette holds the groups and recipes: once it is written, nothing is lost.
-    if (exportPalette(false, tr("Save Original Palette")))
+    // The original palette holds the groups and recipes only with its metadata, and never the
+    // transparency switches: those only the recolor palette's pixels show.
+    if (exportPalette(false, tr("Save Original Palette")) && exportSettings().includeMetadata &&
+        !hasTransparentGroup(document->palette()))
         document->markSaved();
 }
 
@@ -119,7 +157,10 @@ bool TintwerkMain::exportAll()
 {
     if (!exportToFolder(tr("Save Recolor Set"), &RecolorSetWriter::writeRecolorSet))
         return false;
-    document->markSaved();
+    // Without metadata the set holds no groups and cannot be reopened as this work; with it, the
+    // original palette holds the groups and recipes and the recolor palette the transparency.
+    if (exportSettings().includeMetadata)
+        document->markSaved();
     PromptMessage done;
     done.text = tr("Indexed versions of all open images, the original palette, and the recolor palette have all "
                    "been saved to the selected directory.");

@@ -1,6 +1,8 @@
 #include "dialogs/AutomaticGroupGeneration.h"
 #include "ui_AutomaticGroupGeneration.h"
 
+#include <QShowEvent>
+
 AutomaticGroupGeneration::AutomaticGroupGeneration(QWidget* parent)
     : AutomaticGroupGeneration(ColorClustering::Settings(), parent)
 {
@@ -23,6 +25,15 @@ AutomaticGroupGeneration::AutomaticGroupGeneration(const ColorClustering::Settin
 }
 
 AutomaticGroupGeneration::~AutomaticGroupGeneration() = default;
+
+void AutomaticGroupGeneration::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The window system showing the dialog again (after a minimize) is no new opening: the
+    // preview is on show already.
+    if (!event->spontaneous())
+        preview();
+}
 
 void AutomaticGroupGeneration::preview()
 {

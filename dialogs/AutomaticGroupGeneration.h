@@ -33,9 +33,14 @@ public:
 
 signals:
     /// Emitted when the palette should be regrouped into `groupCount` groups: on every change
-    /// while "Preview" is checked, when it becomes checked, and once more on "Generate".
+    /// while "Preview" is checked, when it becomes checked, when the dialog opens with it checked
+    /// (as it was left the last time), and once more on "Generate".
     /// `saveRecolors` is always true.
     void generateGroups(int groupCount, bool saveRecolors);
+
+protected:
+    /// A dialog that opens with "Preview" checked shows its preview at once, as the box says.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_colorGroupCount_valueChanged(int value);

@@ -127,8 +127,7 @@ void RecipeEditor::edit(Control control, void (*change)(PaletteGroupRemapParams&
 void RecipeEditor::showGroup(std::shared_ptr<const PaletteGroup> group)
 {
     shown = std::move(group);
-    if (shown)
-        showRecipe(shown->GetRemapParams());
+    showRecipe(shown ? shown->GetRemapParams() : PaletteGroupRemapParams());
     showKeyColor();
 }
 
@@ -156,9 +155,9 @@ void RecipeEditor::showRecipe(const PaletteGroupRemapParams& params)
     ui->hueSlider->setValue(params.hueShift * 360.0f);
     ui->saturationSlider->setValue(params.saturationShift * 100.0f);
     ui->valueSlider->setValue(100.0f * params.valueShift);
-    ui->hueCompressionSlider->setValue(params.hueScale);
-    ui->saturationCompressionSlider->setValue(params.saturationScale);
-    ui->valueCompressionSlider->setValue(params.valueScale);
+    ui->hueCompressionSlider->showValue(params.hueScale);
+    ui->saturationCompressionSlider->showValue(params.saturationScale);
+    ui->valueCompressionSlider->showValue(params.valueScale);
     ui->opaqueCheckbox->setChecked(!params.transparent);
 }
 

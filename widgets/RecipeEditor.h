@@ -43,12 +43,13 @@ public:
     ~RecipeEditor() override;
 
     /// Shows the group's recipe on the controls and its remap centroid on the key swatch. With no
-    /// group nothing is edited: the swatch shows the background and the controls keep their
-    /// positions.
+    /// group nothing is edited: the swatch shows the background and the controls the recipe of a
+    /// group that was reset, so that no values of a group that is gone or unselected stay on show.
     void showGroup(std::shared_ptr<const PaletteGroup> group);
     /// The group shown, or an empty handle.
     const std::shared_ptr<const PaletteGroup>& group() const { return shown; }
-    /// Shows a recipe on the controls without reporting it.
+    /// Shows a recipe on the controls without reporting it. A scale no slider position stands for
+    /// (a negative one, read from a file) is shown as it is kept.
     void showRecipe(const PaletteGroupRemapParams& recipe);
     /// Shows or hides the range buttons of the saturation and value shift sliders.
     void setShowRangeButtons(bool shown);

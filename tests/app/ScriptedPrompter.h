@@ -77,6 +77,7 @@ public:
     {
         messages.push_back(
             {message.text, message.informativeText, message.buttons, message.defaultButton, message.buttonTexts});
+        progressOpenAtMessages.push_back(openProgress > 0);
         if (messageAnswers.empty()) {
             QTest::qFail(qPrintable(QStringLiteral("unexpected message: ") + message.text), __FILE__, __LINE__);
             return QMessageBox::Cancel;
@@ -91,10 +92,18 @@ public:
     int cancelProgressAfter = -1;
     QStringList progressLabels;
     std::vector<int> progressReports;
+    /// How each progress, in the order of progressLabels, was to come up.
+    std::vector<ProgressDisplay> progressDisplays;
+    /// For each message, in the order of messages: whether a progress was still open behind it.
+    std::vector<bool> progressOpenAtMessages;
+    /// The progresses started and not yet destroyed (a dialog on screen, or waiting to be).
+    int openProgress = 0;
 
-    std::unique_ptr<Progress> startProgress(QWidget*, const QString& label, int) override
+    std::unique_ptr<Progress> startProgress(QWidget*, const QString& label, int,
+                                            ProgressDisplay display) override
     {
         progressLabels << label;
+        progressDisplays.push_back(display);
         return std::make_unique<ScriptedProgress>(*this);
     }
 
@@ -110,7 +119,13 @@ private:
     class ScriptedProgress : public Progress
     {
     public:
-        explicit ScriptedProgress(ScriptedPrompter& prompter) : prompter(prompter) {}
+        explicit ScriptedProgress(ScriptedPrompter& prompter) : prompter(prompter)
+        {
+            ++prompter.openProgress;
+        }
+        ~ScriptedProgress() override { --prompter.openProgress; }
+        ScriptedProgress(const ScriptedProgress&) = delete;
+        ScriptedProgress& operator=(const ScriptedProgress&) = delete;
         bool advance(int done) override
         {
             prompter.progressReports.push_back(done);

@@ -54,6 +54,7 @@ private slots:
     void regroupingClearsSelectionAndEditedGroup();
     void cancelBringsBackTheEditedGroup();
     void previewsReachTheViewsWhileOpen();
+    void reopenedWithPreviewRegroupsAtOnce();
 
 private:
     // Runs the dialog modally; `work` operates it from inside its event loop and must close it.
@@ -222,6 +223,30 @@ void TestAutoGroups::previewsReachTheViewsWhileOpen()
         QTRY_VERIFY(window->refreshCounts().control > before);
         dialogChild<QPushButton>(dialog, "regenerateIndex")->click();
     });
+}
+
+void TestAutoGroups::reopenedWithPreviewRegroupsAtOnce()
+{
+    const auto before = groupsOf(window->currentPalette());
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        dialogChild<QCheckBox>(dialog, "autoGenerate")->setChecked(true);
+        dialogChild<QSpinBox>(dialog, "colorGroupCount")->setValue(5);
+        dialogChild<QPushButton>(dialog, "cancelButton")->click();
+    });
+    QCOMPARE(groupsOf(window->currentPalette()), before);
+
+    // The dialog keeps Preview checked: opening it again shows its five groups before any change.
+    int shownGroups = 0;
+    size_t shownViews = 0;
+    runDialog([&](AutomaticGroupGeneration& dialog) {
+        QVERIFY(dialogChild<QCheckBox>(dialog, "autoGenerate")->isChecked());
+        shownGroups = window->currentPalette().GetPaletteGroupCount();
+        shownViews = window->colorGroupViews().size();
+        dialogChild<QPushButton>(dialog, "cancelButton")->click();
+    });
+    QCOMPARE(shownGroups, 5);
+    QCOMPARE(shownViews, size_t(5));
+    QCOMPARE(groupsOf(window->currentPalette()), before);
 }
 
 QTEST_MAIN(TestAutoGroups)

@@ -127,6 +127,10 @@ private slots:
     void paletteOfManyColorsAsks();
     void emptySetIsNotExported_data();
     void emptySetIsNotExported();
+    void progressClosesBeforeTheMessage_data();
+    void progressClosesBeforeTheMessage();
+    void longExportsShowProgressAtOnce_data();
+    void longExportsShowProgressAtOnce();
 
 private:
     void openSprites();
@@ -306,9 +310,11 @@ void TestExportAndReopen::withoutMetadataTheSetCannotBeReopened()
     QCOMPARE(aIndexed.pixel(2, 0), qRgb(2, 0, 0));
 
     // Its palette has no groups to read back: the user is told which file, and the open set stays.
+    // Nor does the export count as saving the work, so opening asks first.
+    QVERIFY(window->isWindowModified());
     const auto groups = groupsOf(window->currentPalette());
     prompter->fileListAnswers.push_back({QDir(folder).filePath(QStringLiteral("a_indexed_p%1.png").arg(flatHash))});
-    prompter->messageAnswers = {QMessageBox::Ok};
+    prompter->messageAnswers = {QMessageBox::Discard, QMessageBox::Ok};
     trigger("actionOpen_Index_Image");
     const QString palette = QDir::toNativeSeparators(QDir(folder).filePath("Palette_p" + flatHash + ".png"));
     QCOMPARE(prompter->messageTexts().last(), palette + QStringLiteral(" is not a palette image."));
@@ -816,6 +822,102 @@ void TestExportAndReopen::emptySetIsNotExported()
     QVERIFY2(prompter->messageTexts().last().startsWith(QStringLiteral("There is nothing to export")),
              qPrintable(prompter->messageTexts().last()));
     QVERIFY(filesIn(folder).isEmpty());
+}
+
+namespace {
+enum class Ending { Success, WriteFailure, Cancelled, PaletteError };
+}
+Q_DECLARE_METATYPE(Ending)
+
+void TestExportAndReopen::progressClosesBeforeTheMessage_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("success") << Ending::Success
+                             << QStringLiteral(
+                                    "Indexed versions of all open images, the original palette, and the "
+                                    "recolor palette have all been saved to the selected directory.");
+    QTest::newRow("file not written")
+        << Ending::WriteFailure << QStringLiteral("Some files could not be saved.");
+    QTest::newRow("cancelled") << Ending::Cancelled << QStringLiteral("The export was cancelled.");
+    QTest::newRow("palette too small")
+        << Ending::PaletteError << QStringLiteral("Cannot create palette! Fixed palette size is too small.");
+}
+
+void TestExportAndReopen::progressClosesBeforeTheMessage()
+{
+    QFETCH(Ending, ending);
+    QFETCH(QString, message);
+    if (ending == Ending::PaletteError) {
+        // 8 x 8 entries cannot hold the two sprites' groups, separators and recipes.
+        setPreference(QStringLiteral("PaletteExportAutosize"), false);
+        setPreference(QStringLiteral("PaletteExportWidth"), 8);
+        setPreference(QStringLiteral("PaletteExportHeight"), 8);
+        QImage many(80, 1, QImage::Format_ARGB32);
+        for (int x = 0; x < 80; ++x)
+            many.setPixel(x, 0, qRgb(3 * x, 255 - x, 100));
+        const QString manyFile = dir.filePath(QStringLiteral("many.png"));
+        QVERIFY(many.save(manyFile));
+        openColorImages({manyFile});
+    } else {
+        openSprites();
+    }
+    const QString folder = exportFolder(QStringLiteral("progress"));
+    if (ending == Ending::WriteFailure)
+        QVERIFY(QDir(folder).mkdir("a_indexed_p" + hash(true) + ".png"));
+    if (ending == Ending::Cancelled)
+        prompter->cancelProgressAfter = 1;
+    // Only the export's progress counts, not the one of opening the sprites.
+    prompter->progressLabels.clear();
+    prompter->progressOpenAtMessages.clear();
+    prompter->fileAnswers = {folder};
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger("actionExport_All");
+
+    QCOMPARE(prompter->progressLabels, QStringList{QStringLiteral("Writing files...")});
+    QCOMPARE(prompter->messageTexts(), QStringList{message});
+    QCOMPARE(prompter->progressOpenAtMessages, std::vector<bool>{false});
+    QCOMPARE(prompter->openProgress, 0);
+}
+
+void TestExportAndReopen::longExportsShowProgressAtOnce_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("atOnce");
+    // Two million pixels to write make an export long, in one image or spread over several.
+    QTest::newRow("small set") << QList<QSize>{{4, 2}, {3, 1}} << QStringLiteral("actionExport_All") << false;
+    QTest::newRow("one large image") << QList<QSize>{{2000, 1000}} << QStringLiteral("actionExport_All")
+                                     << true;
+    QTest::newRow("large together") << QList<QSize>{{1000, 1000}, {1000, 1000}}
+                                    << QStringLiteral("actionExport_Index_Image") << true;
+    QTest::newRow("just short") << QList<QSize>{{1999, 1000}}
+                                << QStringLiteral("actionExport_Recolored_Images") << false;
+}
+
+void TestExportAndReopen::longExportsShowProgressAtOnce()
+{
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QString, action);
+    QFETCH(bool, atOnce);
+    QStringList files;
+    for (const QSize& size : sizes) {
+        // Two colors whatever the size, so that opening stays quick.
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(red);
+        image.setPixel(0, 0, blue);
+        files << dir.filePath(QStringLiteral("large%1.png").arg(files.size()));
+        QVERIFY(image.save(files.last()));
+    }
+    openColorImages(files);
+    prompter->progressDisplays.clear();
+    prompter->fileAnswers = {exportFolder(QStringLiteral("long"))};
+    if (action == QLatin1String("actionExport_All"))
+        prompter->messageAnswers = {QMessageBox::Ok};
+    trigger(action.toLatin1().constData());
+
+    QCOMPARE(prompter->progressDisplays.size(), size_t(1));
+    QCOMPARE(prompter->progressDisplays[0], atOnce ? ProgressDisplay::AtOnce : ProgressDisplay::Never);
 }
 
 QTEST_MAIN(TestExportAndReopen)

@@ -54,6 +54,8 @@ private slots:
     void resetSelected();
     void resetAllAsksFirst();
     void withoutSelectedGroupNothingIsEdited();
+    void withoutEditedGroupNoOldValuesShow_data();
+    void withoutEditedGroupNoOldValuesShow();
     void welcomeFaceHasNoEditedGroup();
     void rangeButtonsToggleOnlyShiftSliders();
 
@@ -410,17 +412,59 @@ void TestRecolorEditor::withoutSelectedGroupNothingIsEdited()
     QVERIFY(!window->editedGroup());
 
     const auto only = window->currentPalette().GetPaletteGroup(0);
-    const int huePosition = innerSlider("hueSlider")->value();
     window->findChild<LinearSlider*>(QStringLiteral("hueSlider"))->setValue(-45.0f);
     child<QPushButton>("singleGroupResetButton")->click();
     QCOMPARE(only->GetRemapParams().hueShift, 0.0f);
-    QVERIFY(huePosition != 0);
 
     // The key swatch falls back to the window's background.
     QCOMPARE(child<QWidget>("selectedGroupShiftedSwatch")->palette().color(QPalette::Window),
              window->QWidget::palette().color(QPalette::Window));
     QTest::mouseClick(child<ClickableSwatch>("selectedGroupShiftedSwatch"), Qt::LeftButton);
     QVERIFY(!window->findChild<QColorDialog*>()->isVisible());
+}
+
+void TestRecolorEditor::withoutEditedGroupNoOldValuesShow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("stillEdited");
+    QTest::addColumn<int>("huePosition");
+    // Reset Groups leaves no group to edit: the reset recipe shows. A recolor palette keeps the
+    // groups: the edited one shows the recipe read from the file (a hue shift of 45 degrees).
+    QTest::newRow("Reset Groups") << QStringLiteral("actionReset_Groups") << false << 0;
+    QTest::newRow("Open Recolor Palette") << QStringLiteral("actionOpen_Palette_as_Recolor") << true << 450;
+}
+
+void TestRecolorEditor::withoutEditedGroupNoOldValuesShow()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, stillEdited);
+    QFETCH(int, huePosition);
+    openTwoGroups();
+    window->findChild<LinearSlider*>(QStringLiteral("hueSlider"))->setValue(45.0f);
+    const QString recolorPalette = dir.filePath(QStringLiteral("recolor.png"));
+    prompter->fileAnswers = {recolorPalette};
+    trigger("actionExport_Recolor_Palette");
+    QVERIFY(QFile::exists(recolorPalette));
+
+    window->findChild<LinearSlider*>(QStringLiteral("hueSlider"))->setValue(90.0f);
+    window->findChild<LinearSlider*>(QStringLiteral("valueSlider"))->setValue(-40.0f);
+    window->findChild<ExponentialSlider*>(QStringLiteral("saturationCompressionSlider"))->setValue(3.0f);
+    child<QCheckBox>("opaqueCheckbox")->click();
+    QVERIFY(!child<QCheckBox>("opaqueCheckbox")->isChecked());
+
+    if (command == QLatin1String("actionReset_Groups"))
+        prompter->messageAnswers = {QMessageBox::Reset};
+    else
+        prompter->fileAnswers = {recolorPalette};
+    trigger(command.toLatin1().constData());
+
+    QCOMPARE(bool(window->editedGroup()), stillEdited);
+    QCOMPARE(child<QWidget>("RecolorControlGroup")->isEnabled(), stillEdited);
+    QCOMPARE(innerSlider("hueSlider")->value(), huePosition);
+    QCOMPARE(innerSlider("valueSlider")->value(), 0);
+    QCOMPARE(child<QWidget>("saturationCompressionSlider")->findChild<QLabel*>(QStringLiteral("valueLabel"))->text(),
+             QStringLiteral("1.00x"));
+    QVERIFY(child<QCheckBox>("opaqueCheckbox")->isChecked());
 }
 
 void TestRecolorEditor::rangeButtonsToggleOnlyShiftSliders()

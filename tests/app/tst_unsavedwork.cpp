@@ -4,15 +4,18 @@
 #include "app/TintwerkMain.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
+#include "model/PaletteGroup.h"
 #include "recolorset/RecolorSetWriter.h"
 #include "recolorset/WriteReport.h"
 #include "widgets/LinearSlider.h"
 #include "widgets/PaletteGroupView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QUndoStack>
 #include <QUrl>
 #include <QtTest>
@@ -45,6 +48,8 @@ private slots:
     void askedBeforeWorkIsDropped_data();
     void askedBeforeWorkIsDropped();
     void exportsMarkTheWorkSaved();
+    void onlyExportsHoldingTheWholeWorkSaveIt_data();
+    void onlyExportsHoldingTheWholeWorkSaveIt();
     void addedImagesJoinOneNewGroup();
     void droppedFilesCanBeAdded();
     void cancelledOpenKeepsTheSet();
@@ -241,6 +246,68 @@ void TestUnsavedWork::exportsMarkTheWorkSaved()
     prompter->fileAnswers.push_back(QDir(folder(QStringLiteral("recolor"))).filePath(QStringLiteral("r.png")));
     trigger("actionExport_Recolor_Palette");
     QVERIFY(window->isWindowModified());
+}
+
+void TestUnsavedWork::onlyExportsHoldingTheWholeWorkSaveIt_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("metadata");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<bool>("saved");
+
+    // The original palette's metadata holds the groups and recipes but no transparency switch;
+    // a whole set adds the recolor palette, whose pixels show it. Without metadata neither holds
+    // the groups, and no other export holds them at all.
+    struct Case
+    {
+        const char* name;
+        const char* action;
+        bool savesOpaque;
+        bool savesTransparent;
+    };
+    const Case cases[] = {{"original palette", "actionExport_Original_Palette", true, false},
+                          {"whole set", "actionExport_All", true, true},
+                          {"recolor palette", "actionExport_Recolor_Palette", false, false},
+                          {"index images", "actionExport_Index_Image", false, false},
+                          {"recolored images", "actionExport_Recolored_Images", false, false}};
+    for (const Case& c : cases) {
+        for (bool metadata : {true, false}) {
+            for (bool transparent : {false, true}) {
+                const bool saved = metadata && (transparent ? c.savesTransparent : c.savesOpaque);
+                QTest::addRow("%s, %s metadata, %s", c.name, metadata ? "with" : "without",
+                              transparent ? "a transparent group" : "all opaque")
+                    << QString::fromLatin1(c.action) << metadata << transparent << saved;
+            }
+        }
+    }
+}
+
+void TestUnsavedWork::onlyExportsHoldingTheWholeWorkSaveIt()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, metadata);
+    QFETCH(bool, transparent);
+    QFETCH(bool, saved);
+
+    QSettings settings(QStringLiteral("Marrowfenworks"), QStringLiteral("Tintwerk"));
+    settings.setValue(QStringLiteral("PaletteExportIncludeMetadata"), metadata);
+    const auto restore =
+        qScopeGuard([&settings] { settings.setValue(QStringLiteral("PaletteExportIncludeMetadata"), true); });
+
+    editSomething();
+    if (transparent)
+        child<QCheckBox>("opaqueCheckbox")->setChecked(false);
+    QCOMPARE(window->currentPalette().GetPaletteGroup(0)->GetRemapParams().transparent, transparent);
+
+    const QString target = folder(QStringLiteral("saving"));
+    const bool onePalette = action.endsWith(QLatin1String("Palette"));
+    prompter->fileAnswers.push_back(onePalette ? QDir(target).filePath(QStringLiteral("p.png")) : target);
+    if (action == QLatin1String("actionExport_All"))
+        prompter->messageAnswers.push_back(QMessageBox::Ok); // "... have all been saved ..."
+    trigger(action.toLatin1().constData());
+
+    QVERIFY(!QDir(target).entryList(QDir::Files).isEmpty());
+    QCOMPARE(window->isWindowModified(), !saved);
 }
 
 void TestUnsavedWork::addedImagesJoinOneNewGroup()

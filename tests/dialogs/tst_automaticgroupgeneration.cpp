@@ -24,6 +24,7 @@ private slots:
     void settingsAreStoredBeforeTheRequest();
     void cieModeDisablesHueWeight();
     void cancelKeepsSettingsForNextTime();
+    void opensWithPreviewShowingIt();
 
 private:
     template <typename T> static T* child(QDialog& dialog, const char* name)
@@ -226,6 +227,29 @@ void TestAutomaticGroupGeneration::cancelKeepsSettingsForNextTime()
     QVERIFY(fresh.settings() == ColorClustering::Settings());
     QCOMPARE(child<QSlider>(fresh, "valueWeight")->value(), 50);
     QVERIFY(!child<QCheckBox>(fresh, "CIEDistance")->isChecked());
+}
+
+void TestAutomaticGroupGeneration::opensWithPreviewShowingIt()
+{
+    AutomaticGroupGeneration dialog;
+    QSignalSpy requests(&dialog, &AutomaticGroupGeneration::generateGroups);
+    dialog.show();
+    QCOMPARE(requests.count(), 0);
+    child<QCheckBox>(dialog, "autoGenerate")->setChecked(true);
+    child<QSpinBox>(dialog, "colorGroupCount")->setValue(7);
+    QCOMPARE(requests.count(), 2);
+    dialog.hide();
+
+    // Opened again with Preview still checked: the preview comes without waiting for a change.
+    dialog.show();
+    QCOMPARE(requests.count(), 3);
+    QCOMPARE(requests.last()[0].toInt(), 7);
+    QCOMPARE(requests.last()[1].toBool(), true);
+    dialog.hide();
+
+    child<QCheckBox>(dialog, "autoGenerate")->setChecked(false);
+    dialog.show();
+    QCOMPARE(requests.count(), 3);
 }
 
 QTEST_MAIN(TestAutomaticGroupGeneration)

@@ -6,6 +6,7 @@
 #include "widgets/RecipeEditor.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QColorDialog>
 #include <QSignalSpy>
 #include <QSlider>
@@ -40,6 +41,9 @@ private slots:
     void controlsReportTheRecipe();
     void showingReportsNothing();
     void withoutGroupNothingIsReported();
+    void withoutGroupTheResetRecipeIsShown();
+    void scalesShowAsKept_data();
+    void scalesShowAsKept();
     void dragContinuesUntilTheNextPress();
     void wheelNotchesContinueOnOneSlider();
     void pickerPreviewsAndEnds();
@@ -48,6 +52,10 @@ private slots:
 private:
     template <typename T> T* child(const char* name) { return editor->findChild<T*>(QLatin1String(name)); }
     QSlider* handle(const char* name) { return child<QWidget>(name)->findChild<QSlider*>(); }
+    QString label(const char* name)
+    {
+        return child<QWidget>(name)->findChild<QLabel*>(QStringLiteral("valueLabel"))->text();
+    }
     void wheel(QSlider* slider);
 
     std::unique_ptr<RecipeEditor> editor;
@@ -168,6 +176,60 @@ void TestRecipeEditor::withoutGroupNothingIsReported()
              editor->palette().color(QPalette::Window));
     QTest::mouseClick(child<ClickableSwatch>("selectedGroupShiftedSwatch"), Qt::LeftButton);
     QVERIFY(!editor->findChild<QColorDialog*>()->isVisible());
+}
+
+void TestRecipeEditor::withoutGroupTheResetRecipeIsShown()
+{
+    PaletteGroupRemapParams edited;
+    edited.hueShift = 0.25f;
+    edited.valueShift = -0.3f;
+    edited.hueScale = 2.0f;
+    edited.valueScale = -1.0f;
+    edited.transparent = true;
+    group->SetRemapParams(edited);
+    editor->showGroup(group);
+    QCOMPARE(handle("hueSlider")->value(), 900);
+    QCOMPARE(label("valueCompressionSlider"), QStringLiteral("-1.00x"));
+
+    // Nothing is edited any more: none of the old group's values stay on the controls.
+    editor->showGroup(nullptr);
+    QVERIFY(edits.empty());
+    const PaletteGroupRemapParams reset;
+    QCOMPARE(handle("hueSlider")->value(), 0);
+    QCOMPARE(handle("valueSlider")->value(), 0);
+    QVERIFY(child<QCheckBox>("opaqueCheckbox")->isChecked());
+    for (const char* scale : {"hueCompressionSlider", "saturationCompressionSlider", "valueCompressionSlider"})
+        QCOMPARE(label(scale), QStringLiteral("%1x").arg(double(reset.hueScale), 0, 'f', 2));
+}
+
+void TestRecipeEditor::scalesShowAsKept_data()
+{
+    QTest::addColumn<QByteArray>("slider");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QString>("shown");
+    // Negative scales come only from files: no slider position stands for them.
+    QTest::newRow("negative hue scale") << QByteArray("hueCompressionSlider") << -2.0f << QStringLiteral("-2.00x");
+    QTest::newRow("negative saturation scale")
+        << QByteArray("saturationCompressionSlider") << -0.5f << QStringLiteral("-0.50x");
+    QTest::newRow("value scale past the top") << QByteArray("valueCompressionSlider") << 9.0f << QStringLiteral("9.00x");
+}
+
+void TestRecipeEditor::scalesShowAsKept()
+{
+    QFETCH(QByteArray, slider);
+    QFETCH(float, scale);
+    QFETCH(QString, shown);
+    PaletteGroupRemapParams recipe;
+    if (slider == "hueCompressionSlider")
+        recipe.hueScale = scale;
+    else if (slider == "saturationCompressionSlider")
+        recipe.saturationScale = scale;
+    else
+        recipe.valueScale = scale;
+    group->SetRemapParams(recipe);
+    editor->showGroup(group);
+    QCOMPARE(label(slider.constData()), shown);
+    QVERIFY(edits.empty());
 }
 
 void TestRecipeEditor::dragContinuesUntilTheNextPress()
