@@ -81,6 +81,37 @@ std::shared_ptr<PaletteColor> Palette::addPaletteColor(const QColor& color)
     return appendColor(color, value);
 }
 
+std::vector<std::shared_ptr<PaletteColor>> Palette::takeLastColors(int count)
+{
+    if (count < 0 || count > GetPaletteColorCount())
+        throw std::runtime_error("Palette color count out of range");
+    const auto first = colors.end() - count;
+    std::vector<std::shared_ptr<PaletteColor>> taken(first, colors.end());
+    for (const auto& color : taken)
+        colorPositions.erase(color->GetColor().rgba());
+    colors.erase(first, colors.end());
+    return taken;
+}
+
+void Palette::appendColorObjects(const std::vector<std::shared_ptr<PaletteColor>>& added)
+{
+    // Room first, so that nothing can fail once the values are indexed.
+    colors.reserve(colors.size() + added.size());
+    std::size_t inserted = 0;
+    for (; inserted < added.size(); ++inserted) {
+        const auto& color = added[inserted];
+        if (!color ||
+            !colorPositions.insert(color->GetColor().rgba(), quint32(colors.size() + inserted)).second)
+            break;
+    }
+    if (inserted < added.size()) {
+        for (std::size_t i = 0; i < inserted; ++i)
+            colorPositions.erase(added[i]->GetColor().rgba());
+        throw std::runtime_error("Palette color already present");
+    }
+    colors.insert(colors.end(), added.begin(), added.end());
+}
+
 std::shared_ptr<PaletteColor> Palette::appendColor(const QColor& color, QRgb value)
 {
     auto created = std::make_shared<PaletteColor>(color);
