@@ -43,7 +43,7 @@ void AutoGroupPreview::autoGenerateGroups(int numberOfClusters, bool saveRecolor
     const Palette& palette = document.palette();
     const auto groupCount = static_cast<unsigned long>(qMax(0, numberOfClusters));
     clusteringSavesRecolors = saveRecolors;
-    auto job = std::make_shared<DetachedClustering>(palette, groupCount, autoGroupDialog->settings(),
+    auto job = std::make_shared<DetachedClustering>(palette, groupCount, clusteringSettings,
                                                     appliedClustering.get());
 
     if (double(palette.GetPaletteColorCount()) * double(groupCount) < detachedClusteringWork) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ColorClustering.h"
+
 #include <QObject>
 
 #include <memory>
@@ -29,6 +31,8 @@ public:
     void createBackupPalette(std::shared_ptr<PaletteGroup> editedGroup);
     /// The dialog asks for a regrouping into this many groups, keeping the recolors or not.
     void autoGenerateGroups(int numberOfClusters, bool saveRecolors);
+    /// The clustering settings that the following requests regroup with.
+    void setClusteringSettings(const ColorClustering::Settings& settings) { clusteringSettings = settings; }
     /// The dialog was accepted: the last request, still on its way or not, becomes one undo step.
     void deleteBackupPalette();
     /// The dialog was cancelled: the grouping from before comes back.
@@ -60,4 +64,5 @@ private:
     // colors' positions instead of working them out again.
     std::shared_ptr<const DetachedClustering> appliedClustering;
     bool clusteringSavesRecolors = true;
+    ColorClustering::Settings clusteringSettings;
 };

@@ -70,8 +70,10 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     connect(autoGroups, &AutoGroupPreview::regroupingDeferred, this,
             [this] { changeSelectedColors(std::shared_ptr<PaletteColor>(), false); });
     autoGroupDialog = new AutomaticGroupGeneration(this);
-    connect(autoGroupDialog, &AutomaticGroupGeneration::generateGroups, autoGroups,
-            &AutoGroupPreview::autoGenerateGroups);
+    connect(autoGroupDialog, &AutomaticGroupGeneration::generateGroups, this, [this](int count, bool saveRecolors) {
+        autoGroups->setClusteringSettings(autoGroupDialog->settings());
+        autoGroups->autoGenerateGroups(count, saveRecolors);
+    });
     connect(autoGroupDialog, &QDialog::accepted, autoGroups, &AutoGroupPreview::deleteBackupPalette);
     connect(autoGroupDialog, &QDialog::rejected, this, [this] {
         // The remembered grouping holds the very group objects that were there, so the group
