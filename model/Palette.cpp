@@ -45,6 +45,15 @@ void appendColors(const std::vector<QRgb>& values, std::vector<std::shared_ptr<P
 
 void Palette::AddImageColors(const QImage& image)
 {
+    AddImageColors(image, nullptr);
+}
+
+bool Palette::AddImageColors(const QImage& image, const std::function<bool(int rowsDone)>& keepGoing)
+{
+    // Pixels read between two questions: often enough for a progress bar, rare enough to cost
+    // nothing.
+    constexpr qint64 pixelsPerQuestion = qint64(1) << 20;
+    qint64 pixelsSinceQuestion = 0;
     const int width = image.width();
     const int height = image.height();
     // The new values are indexed at the positions they will take as they are found, and their
@@ -54,6 +63,15 @@ void Palette::AddImageColors(const QImage& image)
         ArgbRowReader reader(image);
         QRgb previous = 0; // transparent, so it never needs adding
         for (int y = 0; y < height; ++y) {
+            if (keepGoing && pixelsSinceQuestion >= pixelsPerQuestion) {
+                pixelsSinceQuestion = 0;
+                if (!keepGoing(y)) {
+                    for (const QRgb value : added)
+                        colorPositions.erase(value);
+                    return false;
+                }
+            }
+            pixelsSinceQuestion += width;
             const QRgb* row = reader.row(y);
             for (int x = 0; x < width; ++x) {
                 const QRgb value = row[x];
@@ -71,6 +89,7 @@ void Palette::AddImageColors(const QImage& image)
             colorPositions.erase(value);
         throw;
     }
+    return true;
 }
 
 std::shared_ptr<PaletteColor> Palette::addPaletteColor(const QColor& color)

@@ -356,6 +356,39 @@ private slots:
         QVERIFY(!palette.GetPaletteGroupContainingColor(added->GetColor()));
     }
 
+    void addImageColorsAsksWhetherToGoOn()
+    {
+        // Enough rows of distinct colors that the question comes several times.
+        QImage image(1024, 4096, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+        Palette plain = paletteOf(2);
+        plain.AddImageColors(image);
+
+        Palette asked = paletteOf(2);
+        std::vector<int> rows;
+        QVERIFY(asked.AddImageColors(image, [&](int done) {
+            rows.push_back(done);
+            return true;
+        }));
+        QVERIFY(rows.size() >= 3);
+        QVERIFY(std::is_sorted(rows.begin(), rows.end()));
+        QVERIFY(rows.back() < image.height());
+        QCOMPARE(valuesOf(asked.GetAllColors()), valuesOf(plain.GetAllColors()));
+
+        Palette stopped = paletteOf(2);
+        const PaletteSnapshot before(stopped);
+        int questions = 0;
+        QVERIFY(!stopped.AddImageColors(image, [&](int) { return ++questions < 2; }));
+        QCOMPARE(questions, 2);
+        QVERIFY(PaletteSnapshot(stopped) == before);
+        QVERIFY(!stopped.GetPaletteColor(QColor::fromRgba(image.pixel(0, 0))));
+        // What was not added can be added later, whole.
+        QVERIFY(stopped.AddImageColors(image, [](int) { return true; }));
+        QCOMPARE(valuesOf(stopped.GetAllColors()), valuesOf(plain.GetAllColors()));
+    }
+
     void takeLastColorsAndAppendThemAgain()
     {
         Palette palette = paletteOf(2);
