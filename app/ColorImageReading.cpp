@@ -11,11 +11,14 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 constexpr int mostComfortableColorCount = 10000;
+// From this many pixels on, gathering an image's colors shows its progress.
+constexpr qint64 largeImagePixels = qint64(1) << 21;
 
 } // namespace
 
@@ -50,7 +53,18 @@ bool ColorImageReading::read(const QStringList& fileNames, const Palette& known,
             // Quantised once, to the 8-bit straight colors that every exported file holds.
             image = std::make_shared<QImage>(toStraightArgb32(reader.read()));
             const int before = result->gathered.GetPaletteColorCount();
-            result->gathered.AddImageColors(*image);
+            // Gathering the colors of a large image takes long enough to want a way out: by rows
+            // for a single image, by files (asked between rows as well) for several.
+            std::unique_ptr<Progress> rows;
+            if (!progress && qint64(image->width()) * image->height() >= largeImagePixels)
+                rows = prompter.startProgress(
+                    parent, tr("Reading colors of %1...").arg(QFileInfo(fileName).fileName()),
+                    image->height());
+            Progress* const shown = rows ? rows.get() : progress.get();
+            const auto keepGoing = [&](int rowsDone) { return shown->advance(rows ? rowsDone : i); };
+            if (!result->gathered.AddImageColors(*image,
+                                                 shown ? std::function<bool(int)>(keepGoing) : nullptr))
+                return false;
             const auto& colors = result->gathered.colorList();
             for (size_t c = size_t(before); c < colors.size(); ++c) {
                 if (!known.GetPaletteColorPtr(colors[c]->GetColor()))
@@ -100,6 +114,20 @@ bool ColorImageReading::confirmLargeImage()
         tr("You are loading a very large image. The maximum recommended image dimensions "
            "for Tintwerk are 4096x4096. If you open this image, you may experience very "
            "poor performance and crashes."));
+}
+
+QMessageBox::StandardButton ColorImageReading::askAddDropped()
+{
+    PromptMessage message;
+    message.text = tr("Add the dropped images to the open set?");
+    message.informativeText =
+        tr("Added images keep the groups and recolors of the open set; their new colors "
+           "form one new group. Opened as a new set, they replace it.");
+    message.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    message.defaultButton = QMessageBox::Yes;
+    message.buttonTexts[QMessageBox::Yes] = tr("Add to Set");
+    message.buttonTexts[QMessageBox::No] = tr("Open as New Set");
+    return prompter.showMessage(message);
 }
 
 void ColorImageReading::reportUnreadable(const QStringList& problems)

@@ -4,6 +4,7 @@
 #include "recolorset/ImageSet.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,8 @@ public:
     bool confirmOpenAnyway(const QString& text, const QString& informativeText);
     /// The warning about an image too large to work on comfortably.
     bool confirmLargeImage();
+    /// Asks whether dropped images join the open set (Yes), replace it (No) or not (Cancel).
+    QMessageBox::StandardButton askAddDropped();
     /// Tells which files could not be read, one line each.
     void reportUnreadable(const QStringList& problems);
     /// Tells that these files are open already and were not added again.

@@ -45,16 +45,7 @@ void TintwerkMain::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     if (!document->images().empty()) {
-        PromptMessage message;
-        message.text = tr("Add the dropped images to the open set?");
-        message.informativeText =
-            tr("Added images keep the groups and recolors of the open set; their new colors "
-               "form one new group. Opened as a new set, they replace it.");
-        message.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        message.defaultButton = QMessageBox::Yes;
-        message.buttonTexts[QMessageBox::Yes] = tr("Add to Set");
-        message.buttonTexts[QMessageBox::No] = tr("Open as New Set");
-        const QMessageBox::StandardButton answer = prompter->showMessage(message);
+        const QMessageBox::StandardButton answer = ColorImageReading(*prompter, this).askAddDropped();
         if (answer == QMessageBox::Yes) {
             addColorImages(fileNames);
             return;

@@ -41,6 +41,7 @@ private slots:
     void addingAnOpenImageSaysSo();
     void titleCountsTheImages();
     void sizeWarningIsSpelledRight();
+    void cancelledReadKeepsTheEarlierSet();
 
 private:
     QString writeImage(const QString& name, const QImage& image);
@@ -228,6 +229,41 @@ void TestColorImageReading::sizeWarningIsSpelledRight()
     QVERIFY(prompter->messages[0].informativeText.contains(
         QStringLiteral("maximum recommended image dimensions")));
     QVERIFY(window->openImages().empty());
+}
+
+void TestColorImageReading::cancelledReadKeepsTheEarlierSet()
+{
+    const QString a = writeImage(QStringLiteral("a.png"), colorRow(3, 10));
+    // Large enough for its colors to be gathered with progress, asked more than once.
+    QImage large(2048, 1024, QImage::Format_ARGB32);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, qRgb(x % 256, y % 256, x / 256));
+    const QString path = writeImage(QStringLiteral("large.png"), large);
+    openColorImages({a});
+    click("originalImageViewer", {0, 0});
+    trigger("actionIsolate_Selected_Color");
+    const Palette before = window->currentPalette();
+    const auto colorsBefore = before.GetAllColors();
+
+    prompter->cancelProgressAfter = 1;
+    prompter->messageAnswers.push_back(QMessageBox::Discard); // the unsaved work
+    openColorImages({path});
+    QCOMPARE(prompter->progressLabels, QStringList{QStringLiteral("Reading colors of large.png...")});
+    QVERIFY(!prompter->progressReports.empty());
+    QCOMPARE(menuFiles(), QStringList{a});
+    QCOMPARE(window->shownFileName(), a);
+    QCOMPARE(window->currentPalette().GetAllColors(), colorsBefore);
+    QCOMPARE(window->currentPalette().GetPaletteGroupCount(), before.GetPaletteGroupCount());
+    QCOMPARE(window->currentPalette().GetPaletteGroup(1), before.GetPaletteGroup(1));
+    QCOMPARE(history()->count(), 1);
+
+    // Added rather than opened, the same: the set and its history stay.
+    prompter->fileListAnswers.push_back({path});
+    trigger("actionAdd_Color_Images");
+    QCOMPARE(menuFiles(), QStringList{a});
+    QCOMPARE(window->currentPalette().GetAllColors(), colorsBefore);
+    QCOMPARE(history()->count(), 1);
 }
 
 QTEST_MAIN(TestColorImageReading)
