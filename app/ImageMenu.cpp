@@ -1,10 +1,10 @@
 #include "app/ImageMenu.h"
 
-#include "recolorset/RecolorSetNames.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 #include <QWidget>
 
@@ -29,15 +29,11 @@ void ImageMenu::setImages(const QStringList& fileNames, const QString& shown)
     connect(group, &QActionGroup::triggered, this,
             [this](QAction* action) { emit imageChosen(action->data().toString()); });
 
-    // The names the exports give the images' files, so that what the menu shows is what the
-    // folder will hold: the file name, or for a second file of the same name the name made
-    // distinct by its folder.
-    const QStringList bases = RecolorSetNames::distinctBaseNames(fileNames);
+    names = distinctNames(fileNames);
     for (int i = 0; i < fileNames.size(); ++i) {
         // The entry carries the key of the image it shows; its text is only for the eye, and a
         // "&" in a file name must not turn into a mnemonic.
-        auto* action = new QAction(
-            QString(bases[i] + QStringLiteral(".png")).replace(QLatin1Char('&'), QLatin1String("&&")), group);
+        auto* action = new QAction(QString(names[i]).replace(QLatin1Char('&'), QLatin1String("&&")), group);
         action->setData(fileNames[i]);
         action->setToolTip(QDir::toNativeSeparators(fileNames[i]));
         action->setCheckable(true);
@@ -74,4 +70,47 @@ void ImageMenu::showNeighbourImage(int step)
         return;
     const int shown = std::max(0, int(all.indexOf(group->checkedAction())));
     all[(shown + step + all.size()) % all.size()]->trigger();
+}
+
+QString ImageMenu::shownName(const QString& fileName) const
+{
+    return names.value(fileNames().indexOf(fileName));
+}
+
+QStringList ImageMenu::distinctNames(const QStringList& fileNames)
+{
+    QHash<QString, QList<int>> byName;
+    QStringList result;
+    for (int i = 0; i < fileNames.size(); ++i) {
+        result << QFileInfo(fileNames[i]).fileName();
+        byName[result.last()] << i;
+    }
+    for (const QList<int>& same : qAsConst(byName)) {
+        if (same.size() < 2)
+            continue;
+        // Folders from the innermost outwards; a name made from the folder as a renamed file
+        // ("sprite (b).png") could be mistaken for a real file of that name.
+        QList<QStringList> folders;
+        int deepest = 0;
+        for (int i : same) {
+            folders << QDir::fromNativeSeparators(QFileInfo(fileNames[i]).path()).split(QLatin1Char('/'));
+            deepest = std::max(deepest, int(folders.last().size()));
+        }
+        for (int depth = 1; depth <= deepest; ++depth) {
+            QStringList suffixes;
+            for (const QStringList& parts : folders)
+                suffixes << QDir::toNativeSeparators(
+                    parts.mid(std::max(0, int(parts.size()) - depth)).join(QLatin1Char('/')));
+            if (suffixes.removeDuplicates() > 0 && depth < deepest)
+                continue;
+            for (int k = 0; k < same.size(); ++k) {
+                const QStringList& parts = folders[k];
+                const QString suffix =
+                    parts.mid(std::max(0, int(parts.size()) - depth)).join(QLatin1Char('/'));
+                result[same[k]] += QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(suffix);
+            }
+            break;
+        }
+    }
+    return result;
 }

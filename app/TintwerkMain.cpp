@@ -40,6 +40,7 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     connect(document, &RecolorDocument::groupsChanged, this, &TintwerkMain::documentGroupsChanged);
     connect(document, &RecolorDocument::recipeChanged, this, &TintwerkMain::documentRecipeChanged);
     connect(document, &RecolorDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(document, &RecolorDocument::addedImagesUndoneOrRedone, this, &TintwerkMain::showDocumentImages);
 
     // The history's own actions name the step they undo or redo ("Undo Create Group").
     QAction* undo = document->undoStack()->createUndoAction(this, tr("Undo"));

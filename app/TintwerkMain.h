@@ -155,11 +155,9 @@ private:
     bool confirmOpenAnyway(const QString& text, const QString& informativeText);
     bool confirmLargeImage();
     void showError(const QString& text, const QString& informativeText = QString());
-    void reportUnreadableImages(const QStringList& problems);
     bool keepUnsavedWork();
-    struct ReadImages;
-    bool readColorImages(const QStringList& fileNames, const Palette& known, ReadImages* read);
     void showOpenSet();
+    void showDocumentImages();
 
     // Opening index images and palettes.
     bool loadPaletteImage(const QString& fileName, bool groups);

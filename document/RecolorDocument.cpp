@@ -1,5 +1,6 @@
 #include "document/RecolorDocument.h"
 
+#include "document/AddImages.h"
 #include "document/AppendToGroup.h"
 #include "document/ChangeRecipe.h"
 #include "document/CreateGroup.h"
@@ -7,6 +8,7 @@
 #include "document/ResetGroups.h"
 #include "document/ResetRecipes.h"
 #include "model/Palette.h"
+#include "model/PaletteColor.h"
 #include "model/PaletteGroup.h"
 #include "model/PaletteGrouping.h"
 #include "recolorset/PaletteImageFile.h"
@@ -31,19 +33,12 @@ RecolorDocument::~RecolorDocument() = default;
 
 bool RecolorDocument::isModified() const
 {
-    return changedOutsideHistory || !history->isClean();
+    return !history->isClean();
 }
 
 void RecolorDocument::markSaved()
 {
-    changedOutsideHistory = false;
     history->setClean();
-    reportModified();
-}
-
-void RecolorDocument::setChangedOutsideHistory(bool changed)
-{
-    changedOutsideHistory = changed;
     reportModified();
 }
 
@@ -68,18 +63,18 @@ void RecolorDocument::replaceSet(ImageSet images, Palette palette)
 
 std::shared_ptr<PaletteGroup> RecolorDocument::addImages(const ImageSet& images, const Palette& gathered)
 {
-    for (const auto& [fileName, image] : images)
-        openImages.emplace(fileName, image);
-    for (const auto& color : gathered.GetAllColors())
-        livePalette->addPaletteColor(color->GetColor());
-    // New colors are in no group yet: together, in order of first appearance, they are the
-    // group that shows the artist what came in.
-    std::shared_ptr<PaletteGroup> added = livePalette->CreateOrphanGroup();
+    bool addsSomething = false;
+    for (const auto& entry : images)
+        addsSomething = addsSomething || openImages.count(entry.first) == 0;
+    for (const auto& color : gathered.colorList())
+        addsSomething = addsSomething || !livePalette->GetPaletteColorPtr(color->GetColor());
+    if (!addsSomething)
+        return nullptr;
+    // A grouping previewed so far was made without the new colors.
     regrouping.reset();
-    history->clear();
-    setChangedOutsideHistory(true);
-    emit imagesChanged();
-    return added;
+    auto* command = new AddImages(this, *livePalette, openImages, images, gathered);
+    history->push(command);
+    return command->addedGroup();
 }
 
 std::shared_ptr<PaletteGroup>

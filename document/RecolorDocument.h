@@ -48,7 +48,7 @@ public:
     void replaceSet(ImageSet images, Palette palette);
     /// Adds images to the open set. Colors that the set lacked join one new group at the end; the
     /// groups and recipes stay. Returns that group, or an empty handle when no color was new.
-    /// The history is forgotten (its groupings lack the new colors), and the set counts as changed.
+    /// Adding is a step of the history: its undo takes the images and their new colors out again.
     std::shared_ptr<PaletteGroup> addImages(const ImageSet& images, const Palette& gathered);
 
     /// Moves the colors into a new group at the end ("Create Group") and returns it.
@@ -99,11 +99,13 @@ signals:
     void recipeChanged(std::shared_ptr<PaletteGroup> group);
     /// Emitted when the open set was replaced or grew.
     void imagesChanged();
+    /// Emitted when an undo or a redo took added images out of the open set or brought them back
+    /// (after imagesChanged()): whoever lists the images lists them anew.
+    void addedImagesUndoneOrRedone();
     /// Emitted when the answer of isModified() changes.
     void modifiedChanged(bool modified);
 
 private:
-    void setChangedOutsideHistory(bool changed);
     void reportModified();
 
     std::unique_ptr<Palette> livePalette;
@@ -114,7 +116,5 @@ private:
     // The group whose recipe is previewed, and its recipe from before the preview.
     std::shared_ptr<PaletteGroup> previewedGroup;
     PaletteGroupRemapParams recipeBeforePreview;
-    // Adding images forgets the history, which makes the stack clean; the work is not saved then.
-    bool changedOutsideHistory = false;
     bool lastReportedModified = false;
 };

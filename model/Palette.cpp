@@ -45,6 +45,15 @@ void appendColors(const std::vector<QRgb>& values, std::vector<std::shared_ptr<P
 
 void Palette::AddImageColors(const QImage& image)
 {
+    AddImageColors(image, nullptr);
+}
+
+bool Palette::AddImageColors(const QImage& image, const std::function<bool(int rowsDone)>& keepGoing)
+{
+    // Pixels read between two questions: often enough for a progress bar, rare enough to cost
+    // nothing.
+    constexpr qint64 pixelsPerQuestion = qint64(1) << 20;
+    qint64 pixelsSinceQuestion = 0;
     const int width = image.width();
     const int height = image.height();
     // The new values are indexed at the positions they will take as they are found, and their
@@ -54,6 +63,15 @@ void Palette::AddImageColors(const QImage& image)
         ArgbRowReader reader(image);
         QRgb previous = 0; // transparent, so it never needs adding
         for (int y = 0; y < height; ++y) {
+            if (keepGoing && pixelsSinceQuestion >= pixelsPerQuestion) {
+                pixelsSinceQuestion = 0;
+                if (!keepGoing(y)) {
+                    for (const QRgb value : added)
+                        colorPositions.erase(value);
+                    return false;
+                }
+            }
+            pixelsSinceQuestion += width;
             const QRgb* row = reader.row(y);
             for (int x = 0; x < width; ++x) {
                 const QRgb value = row[x];
@@ -71,6 +89,7 @@ void Palette::AddImageColors(const QImage& image)
             colorPositions.erase(value);
         throw;
     }
+    return true;
 }
 
 std::shared_ptr<PaletteColor> Palette::addPaletteColor(const QColor& color)
@@ -79,6 +98,37 @@ std::shared_ptr<PaletteColor> Palette::addPaletteColor(const QColor& color)
     if (const quint32* position = colorPositions.find(value))
         return colors[*position];
     return appendColor(color, value);
+}
+
+std::vector<std::shared_ptr<PaletteColor>> Palette::takeLastColors(int count)
+{
+    if (count < 0 || count > GetPaletteColorCount())
+        throw std::runtime_error("Palette color count out of range");
+    const auto first = colors.end() - count;
+    std::vector<std::shared_ptr<PaletteColor>> taken(first, colors.end());
+    for (const auto& color : taken)
+        colorPositions.erase(color->GetColor().rgba());
+    colors.erase(first, colors.end());
+    return taken;
+}
+
+void Palette::appendColorObjects(const std::vector<std::shared_ptr<PaletteColor>>& added)
+{
+    // Room first, so that nothing can fail once the values are indexed.
+    colors.reserve(colors.size() + added.size());
+    std::size_t inserted = 0;
+    for (; inserted < added.size(); ++inserted) {
+        const auto& color = added[inserted];
+        if (!color ||
+            !colorPositions.insert(color->GetColor().rgba(), quint32(colors.size() + inserted)).second)
+            break;
+    }
+    if (inserted < added.size()) {
+        for (std::size_t i = 0; i < inserted; ++i)
+            colorPositions.erase(added[i]->GetColor().rgba());
+        throw std::runtime_error("Palette color already present");
+    }
+    colors.insert(colors.end(), added.begin(), added.end());
 }
 
 std::shared_ptr<PaletteColor> Palette::appendColor(const QColor& color, QRgb value)

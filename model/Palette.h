@@ -12,6 +12,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,8 +40,21 @@ public:
     /// top, each from the left). Fully transparent pixels are skipped; colors that differ only
     /// in alpha are different colors. New colors join no group.
     void AddImageColors(const QImage& image);
+    /// The same, asking keepGoing(rowsDone) now and then (every million or so pixels read) whether
+    /// to go on. Returns false, changing nothing, once it answers false; the colors added do not
+    /// depend on how often it is asked.
+    bool AddImageColors(const QImage& image, const std::function<bool(int rowsDone)>& keepGoing);
     /// The color with this ARGB value, created and appended (in no group) if there is none.
     std::shared_ptr<PaletteColor> addPaletteColor(const QColor& color);
+    /// Takes the last `count` colors out of the palette and returns them in palette order: the
+    /// undo of adding them. Groups are not touched: the caller drops any group holding them
+    /// first. Throws std::runtime_error, changing nothing, when count is negative or larger than
+    /// the number of colors.
+    std::vector<std::shared_ptr<PaletteColor>> takeLastColors(int count);
+    /// Appends these very color objects, in list order and in no group (the redo of adding
+    /// colors that takeLastColors took out). Throws std::runtime_error, changing nothing, when a
+    /// handle is empty or a value is in the palette already or listed twice.
+    void appendColorObjects(const std::vector<std::shared_ptr<PaletteColor>>& added);
     /// The color with this ARGB value, or an empty handle.
     std::shared_ptr<PaletteColor> GetPaletteColor(const QColor& color) const;
     /// The same lookup as a non-owning pointer, or null.

@@ -1,6 +1,7 @@
 #include "app/ImageMenu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QWidget>
@@ -19,6 +20,8 @@ private slots:
     void stepsGoRoundFromTheShownImage_data();
     void stepsGoRoundFromTheShownImage();
     void stepsNeedTwoImages();
+    void namesTellFoldersApart_data();
+    void namesTellFoldersApart();
 
 private:
     QStringList entryTexts() const;
@@ -112,6 +115,37 @@ void TestImageMenu::stepsNeedTwoImages()
     QCOMPARE(chosen.count(), 0);
     images->setImages({QStringLiteral("a.png"), QStringLiteral("b.png")}, QStringLiteral("a.png"));
     QVERIFY(step("Next Image")->isEnabled());
+}
+
+void TestImageMenu::namesTellFoldersApart_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("names");
+    const QString dash = QStringLiteral(" \u2014 ");
+    auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    QTest::newRow("one name each") << QStringList{"/art/a/hero.png", "/art/b/villain.png"}
+                                   << QStringList{"hero.png", "villain.png"};
+    // A real "sprite (b).png" must not be mistaken for a renamed "sprite.png".
+    QTest::newRow("name like a renamed one")
+        << QStringList{"/art/a/sprite.png", "/art/b/sprite.png", "/art/c/sprite (b).png"}
+        << QStringList{"sprite.png" + dash + "a", "sprite.png" + dash + "b", "sprite (b).png"};
+    QTest::newRow("first folders alike")
+        << QStringList{"/x/a/same/hero.png", "/x/b/same/hero.png", "/x/solo.png"}
+        << QStringList{"hero.png" + dash + native("a/same"), "hero.png" + dash + native("b/same"),
+                       "solo.png"};
+    QTest::newRow("one folder inside the other")
+        << QStringList{"/same/hero.png", "/x/same/hero.png"}
+        << QStringList{"hero.png" + dash + native("/same"), "hero.png" + dash + native("x/same")};
+}
+
+void TestImageMenu::namesTellFoldersApart()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, names);
+    QCOMPARE(ImageMenu::distinctNames(files), names);
+    images->setImages(files, files[0]);
+    QCOMPARE(images->shownName(files[1]), names[1]);
+    QVERIFY(images->shownName(QStringLiteral("/not/listed.png")).isEmpty());
 }
 
 QTEST_MAIN(TestImageMenu)

@@ -369,10 +369,10 @@ void TestOpenAndSelect::imagesMenuNamesTheImages()
     for (const QAction* entry : entries)
         texts << entry->text();
     // "&&" shows as one "&" rather than underlining the next letter.
-    QCOMPARE(texts, (QStringList{QStringLiteral("Tom && Jerry.png"), QStringLiteral("sprite.png"),
-                                 QStringLiteral("sprite (right).png")}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("Tom && Jerry.png"), QStringLiteral("sprite.png \u2014 left"),
+                                 QStringLiteral("sprite.png \u2014 right")}));
     QCOMPARE(entries[1]->toolTip(), QDir::toNativeSeparators(b));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Tom & Jerry.png[*] - Tintwerk"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tom & Jerry.png (1 of 3)[*] - Tintwerk"));
 
     // Ctrl+PgDown and Ctrl+PgUp step through the set, round at the ends.
     auto press = [this](int key) {
@@ -381,7 +381,7 @@ void TestOpenAndSelect::imagesMenuNamesTheImages()
     press(Qt::Key_PageDown);
     QCOMPARE(window->shownFileName(), b);
     QVERIFY(entries[1]->isChecked());
-    QCOMPARE(window->windowTitle(), QStringLiteral("sprite.png[*] - Tintwerk"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("sprite.png \u2014 left (2 of 3)[*] - Tintwerk"));
     press(Qt::Key_PageDown);
     QCOMPARE(window->shownFileName(), c);
     press(Qt::Key_PageDown);
@@ -415,15 +415,14 @@ void TestOpenAndSelect::unreadableFileIsReported()
     prompter->messageAnswers.push_back(QMessageBox::Ok);
     openColorImages({broken, a});
 
-    // The set still opens; the unreadable file stays listed, shows nothing and adds no colors.
-    QCOMPARE(menuEntries(*window), (QStringList{broken, a}));
+    // The set still opens without the unreadable file, which adds no colors; the error names it.
+    QCOMPARE(menuEntries(*window), QStringList{a});
+    QCOMPARE(window->openImages().size(), size_t(1));
+    QCOMPARE(window->shownFileName(), a);
     QCOMPARE(window->currentPalette().GetPaletteColorCount(), 4);
     QCOMPARE(prompter->messages.size(), size_t(1));
     QVERIFY(prompter->messages[0].informativeText.contains(QDir::toNativeSeparators(broken)));
     QVERIFY(!prompter->messages[0].informativeText.contains(QDir::toNativeSeparators(a)));
-    QTRY_VERIFY(window->refreshCounts().original > 0);
-    QVERIFY(!viewer("originalImageViewer")->findChild<QWidget*>(QStringLiteral("baseImage"))->isVisible() ||
-            viewer("originalImageViewer")->findChild<QWidget*>(QStringLiteral("baseImage"))->size().isEmpty());
 
     // A later good open works.
     openColorImages({a});

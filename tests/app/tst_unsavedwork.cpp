@@ -325,6 +325,7 @@ void TestUnsavedWork::addedImagesJoinOneNewGroup()
     const QRgb purple = qRgb(150, 20, 160);
     QVERIFY(row({purple, red, clear, yellow, purple}).save(more));
     prompter->fileListAnswers.push_back({more, sprite});
+    prompter->messageAnswers.push_back(QMessageBox::Ok); // the sprite is open already
     trigger("actionAdd_Color_Images");
 
     const Palette& after = window->currentPalette();
@@ -350,9 +351,11 @@ void TestUnsavedWork::addedImagesJoinOneNewGroup()
     expected.CreateGroup({expected.GetPaletteColor(QColor(purple)), expected.GetPaletteColor(QColor(yellow))});
     QCOMPARE(after.GetPaletteStructureMD5(true), expected.GetPaletteStructureMD5(true));
 
-    // Adding the same file again adds nothing.
+    // Adding the same file again adds nothing, and says so.
     prompter->fileListAnswers.push_back({more});
+    prompter->messageAnswers.push_back(QMessageBox::Ok);
     trigger("actionAdd_Color_Images");
+    QCOMPARE(prompter->messages.back().text, QStringLiteral("This image is open already."));
     QCOMPARE(window->currentPalette().GetPaletteGroupCount(), 3);
     QCOMPARE(window->openImages().size(), size_t(2));
 }

@@ -61,6 +61,7 @@ private slots:
     void cancelledRegroupingLeavesNoStep();
     void modifiedFollowsEditsUndoAndSave();
     void addedImagesJoinOneNewGroup();
+    void addingImagesIsAStepOfItsOwn();
     void generatedHistoriesReplayExactly();
     void stepThatNoLongerFitsLeavesTheHistory();
 
@@ -168,8 +169,10 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
     }
     case Edit::Regroup:
         document->beginRegrouping();
-        document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(5, ColorClustering::Settings()); });
-        document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(2, ColorClustering::Settings()); });
+        document->previewRegrouping(
+            [](Palette& palette) { palette.CreateGroupsByClustering(5, ColorClustering::Settings()); });
+        document->previewRegrouping(
+            [](Palette& palette) { palette.CreateGroupsByClustering(2, ColorClustering::Settings()); });
         document->finishRegrouping(true);
         break;
     }
@@ -308,7 +311,8 @@ void TestRecolorDocument::regroupingPreviewIsReported()
     const int steps = document->undoStack()->count();
     QSignalSpy changes(document.get(), &RecolorDocument::groupsChanged);
     document->beginRegrouping();
-    document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(2, ColorClustering::Settings()); });
+    document->previewRegrouping(
+        [](Palette& palette) { palette.CreateGroupsByClustering(2, ColorClustering::Settings()); });
     QCOMPARE(changes.count(), 1);
     QCOMPARE(document->palette().GetPaletteGroupCount(), 2);
     QCOMPARE(document->undoStack()->count(), steps);
@@ -335,7 +339,8 @@ void TestRecolorDocument::cancelledRegroupingLeavesNoStep()
     const int steps = document->undoStack()->count();
     document->beginRegrouping();
     QVERIFY(document->isRegrouping());
-    document->previewRegrouping([](Palette& palette) { palette.CreateGroupsByClustering(4, ColorClustering::Settings()); });
+    document->previewRegrouping(
+        [](Palette& palette) { palette.CreateGroupsByClustering(4, ColorClustering::Settings()); });
     document->finishRegrouping(false);
     QVERIFY(!document->isRegrouping());
     QVERIFY(PaletteState::of(document->palette()) == before);
@@ -395,6 +400,54 @@ void TestRecolorDocument::addedImagesJoinOneNewGroup()
     // The same colors again add no group.
     QVERIFY(!document->addImages({}, gathered));
     QCOMPARE(document->palette().GetPaletteGroupCount(), 4);
+}
+
+void TestRecolorDocument::addingImagesIsAStepOfItsOwn()
+{
+    groupThree();
+    document->markSaved();
+    const int earlierSteps = document->undoStack()->count();
+    const PaletteState before = PaletteState::of(document->palette());
+    const auto colorsBefore = document->palette().GetAllColors();
+    QImage more(2, 1, QImage::Format_ARGB32);
+    more.setPixel(0, 0, qRgb(250, 0, 0));
+    more.setPixel(1, 0, sprite().pixel(0, 0)); // known already
+    Palette gathered;
+    gathered.AddImageColors(more);
+
+    const auto added =
+        document->addImages({{QStringLiteral("more.png"), std::make_shared<QImage>(more)}}, gathered);
+    QVERIFY(added);
+    const auto newColor = document->palette().GetAllColors().back();
+    QCOMPARE(document->undoStack()->count(), earlierSteps + 1);
+    QVERIFY(document->isModified());
+    // A later step holds the new group and color.
+    document->changeRecipe(added, recipe(0.5f), RecipeControl::Hue, false);
+    document->createGroup({newColor, colorsBefore[0]});
+    const PaletteState afterAll = PaletteState::of(document->palette());
+
+    document->undoStack()->undo();
+    document->undoStack()->undo();
+    document->undoStack()->undo();
+    QVERIFY(PaletteState::of(document->palette()) == before);
+    QCOMPARE(document->palette().GetAllColors(), colorsBefore);
+    QVERIFY(!document->palette().GetPaletteColor(QColor(250, 0, 0)));
+    QCOMPARE(document->images().size(), size_t(1));
+    QVERIFY(!document->isModified());
+
+    // The earlier history is still there.
+    QVERIFY(document->undoStack()->canUndo());
+    QCOMPARE(document->undoStack()->count(), earlierSteps + 3);
+
+    document->undoStack()->redo();
+    QCOMPARE(document->palette().GetAllColors().back(), newColor);
+    QCOMPARE(document->palette().GetPaletteGroup(3), added);
+    QCOMPARE(document->palette().GetPaletteColor(QColor(250, 0, 0)), newColor);
+    QCOMPARE(document->images().size(), size_t(2));
+    document->undoStack()->redo();
+    document->undoStack()->redo();
+    QVERIFY(PaletteState::of(document->palette()) == afterAll);
+    QVERIFY(document->isModified());
 }
 
 void TestRecolorDocument::stepThatNoLongerFitsLeavesTheHistory()

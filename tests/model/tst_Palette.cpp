@@ -81,7 +81,7 @@ struct GroupState
 
     explicit GroupState(const PaletteGroup& group)
         : GroupState(group.GetAllColors(), group.GetRemapParams(), group.GetOriginalColorCentroid(),
-            group.GetRemapColorCentroid())
+                     group.GetRemapColorCentroid())
     {
     }
     explicit GroupState(const oracle::Group& group)
@@ -89,19 +89,17 @@ struct GroupState
     {
     }
     GroupState(const ColorList& colors, const PaletteGroupRemapParams& params, const QColor& centroid,
-        const QColor& remapCentroid)
-        : members(valuesOf(colors))
-        , params(params)
-        , centroid(centroid.rgba64())
-        , remapCentroid(remapCentroid.rgba64())
+               const QColor& remapCentroid)
+        : members(valuesOf(colors)), params(params), centroid(centroid.rgba64()),
+          remapCentroid(remapCentroid.rgba64())
     {
         for (const auto& color : colors)
             remapped.push_back(color->GetRemappedColor().rgba64());
     }
     bool operator==(const GroupState& o) const
     {
-        return members == o.members && remapped == o.remapped && params == o.params && centroid == o.centroid
-            && remapCentroid == o.remapCentroid;
+        return members == o.members && remapped == o.remapped && params == o.params &&
+               centroid == o.centroid && remapCentroid == o.remapCentroid;
     }
 };
 
@@ -118,13 +116,13 @@ private slots:
         QTest::addColumn<std::vector<QRgb>>("expected");
         const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
         QTest::newRow("all transparent adds nothing")
-            << std::vector<QRgb> { qRgba(255, 0, 0, 0), qRgba(0, 0, 0, 0) } << std::vector<QRgb> {};
+            << std::vector<QRgb>{qRgba(255, 0, 0, 0), qRgba(0, 0, 0, 0)} << std::vector<QRgb>{};
         QTest::newRow("order of first appearance")
-            << std::vector<QRgb> { red, blue, red } << std::vector<QRgb> { red, blue };
+            << std::vector<QRgb>{red, blue, red} << std::vector<QRgb>{red, blue};
         QTest::newRow("alpha makes a different color")
-            << std::vector<QRgb> { red, qRgba(255, 0, 0, 128) } << std::vector<QRgb> { red, qRgba(255, 0, 0, 128) };
+            << std::vector<QRgb>{red, qRgba(255, 0, 0, 128)} << std::vector<QRgb>{red, qRgba(255, 0, 0, 128)};
         QTest::newRow("transparent pixels between runs")
-            << std::vector<QRgb> { red, 0, red, qRgba(0, 0, 255, 0), blue } << std::vector<QRgb> { red, blue };
+            << std::vector<QRgb>{red, 0, red, qRgba(0, 0, 255, 0), blue} << std::vector<QRgb>{red, blue};
     }
 
     void addImageColors()
@@ -143,11 +141,11 @@ private slots:
     void addImageColorsAppendsAcrossImages()
     {
         Palette palette;
-        palette.AddImageColors(imageOf({ qRgb(1, 2, 3), qRgb(4, 5, 6) }));
+        palette.AddImageColors(imageOf({qRgb(1, 2, 3), qRgb(4, 5, 6)}));
         const auto first = palette.GetAllColors();
-        palette.AddImageColors(imageOf({ qRgb(7, 8, 9), qRgb(1, 2, 3) }));
+        palette.AddImageColors(imageOf({qRgb(7, 8, 9), qRgb(1, 2, 3)}));
         const auto all = palette.GetAllColors();
-        QCOMPARE(valuesOf(all), (std::vector<QRgb> { qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9) }));
+        QCOMPARE(valuesOf(all), (std::vector<QRgb>{qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9)}));
         QCOMPARE(all[0], first[0]);
     }
 
@@ -183,9 +181,9 @@ private slots:
                 }
         }
         Palette palette;
-        palette.AddImageColors(imageOf({ qRgb(9, 9, 9) }));
+        palette.AddImageColors(imageOf({qRgb(9, 9, 9)}));
         palette.AddImageColors(image);
-        const std::vector<QColor> expected = oracle::addImageColors({ QColor(9, 9, 9) }, image);
+        const std::vector<QColor> expected = oracle::addImageColors({QColor(9, 9, 9)}, image);
         std::vector<QColor> actual;
         for (const auto& color : palette.GetAllColors())
             actual.push_back(color->GetColor());
@@ -200,7 +198,7 @@ private slots:
         QCOMPARE(empty.GetPaletteGroupCount(), 0);
 
         Palette palette = paletteOf(5);
-        palette.CreateGroup({ palette.GetAllColors()[1] });
+        palette.CreateGroup({palette.GetAllColors()[1]});
         palette.Reset();
         QCOMPARE(palette.GetPaletteGroupCount(), 1);
         QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), palette.GetAllColors());
@@ -209,12 +207,12 @@ private slots:
     void resetRemaps()
     {
         Palette palette = paletteOf(4);
-        palette.CreateGroup({ palette.GetAllColors()[0] });
-        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0.1f, 0, 0, 2, 1, 1, true });
-        palette.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams { 0, 0.2f, 0, 1, 1, 0.5f, false });
+        palette.CreateGroup({palette.GetAllColors()[0]});
+        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams{0.1f, 0, 0, 2, 1, 1, true});
+        palette.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams{0, 0.2f, 0, 1, 1, 0.5f, false});
         palette.ResetRemaps();
         for (int g = 0; g < 2; ++g)
-            QVERIFY(palette.GetPaletteGroup(g)->GetRemapParams() == PaletteGroupRemapParams {});
+            QVERIFY(palette.GetPaletteGroup(g)->GetRemapParams() == PaletteGroupRemapParams{});
         for (const auto& color : palette.GetAllColors())
             QCOMPARE(color->GetRemappedColor().rgba(), color->GetColor().rgba());
     }
@@ -223,10 +221,10 @@ private slots:
     {
         Palette palette = paletteOf(5);
         const auto colors = palette.GetAllColors();
-        const auto single = palette.CreateGroup({ colors[0] });
-        palette.CreateGroup({ colors[1], colors[2] });
+        const auto single = palette.CreateGroup({colors[0]});
+        palette.CreateGroup({colors[1], colors[2]});
         QCOMPARE(palette.GetPaletteGroupCount(), 3);
-        const auto moved = palette.CreateGroup({ colors[0] });
+        const auto moved = palette.CreateGroup({colors[0]});
         QCOMPARE(palette.GetPaletteGroupCount(), 3);
         QVERIFY(moved != single);
         QCOMPARE(palette.GetPaletteGroup(2), moved);
@@ -240,11 +238,11 @@ private slots:
         const auto colors = palette.GetAllColors();
         const auto whole = palette.GetPaletteGroup(0);
         const QColor before = whole->GetOriginalColorCentroid();
-        const auto group = palette.CreateGroup({ colors[3], colors[1] });
+        const auto group = palette.CreateGroup({colors[3], colors[1]});
         QCOMPARE(palette.GetPaletteGroupCount(), 2);
-        QCOMPARE(whole->GetAllColors(), (ColorList { colors[0], colors[2], colors[4] }));
+        QCOMPARE(whole->GetAllColors(), (ColorList{colors[0], colors[2], colors[4]}));
         QVERIFY(whole->GetOriginalColorCentroid() != before);
-        QCOMPARE(group->GetAllColors(), (ColorList { colors[3], colors[1] }));
+        QCOMPARE(group->GetAllColors(), (ColorList{colors[3], colors[1]}));
         QCOMPARE(palette.GetPaletteGroupContainingColor(colors[3]->GetColor()), group);
         QCOMPARE(palette.GetPaletteGroupContainingColor(colors[1]->GetColor()), group);
         QCOMPARE(palette.GetPaletteGroupContainingColor(colors[0]->GetColor()), whole);
@@ -264,11 +262,11 @@ private slots:
     {
         Palette palette = paletteOf(4);
         const auto colors = palette.GetAllColors();
-        palette.CreateGroup({ colors[2], colors[3] });
+        palette.CreateGroup({colors[2], colors[3]});
         const auto target = palette.GetPaletteGroup(0);
         target->GetRemapParams().hueShift = 0.3f; // stale on purpose: nothing may recompute it
         const PaletteSnapshot before(palette);
-        palette.AppendGroup({ colors[1], colors[0] }, target);
+        palette.AppendGroup({colors[1], colors[0]}, target);
         QVERIFY(PaletteSnapshot(palette) == before);
     }
 
@@ -276,16 +274,16 @@ private slots:
     {
         Palette palette = paletteOf(6);
         const auto colors = palette.GetAllColors();
-        const auto second = palette.CreateGroup({ colors[4] });
-        const auto third = palette.CreateGroup({ colors[5], colors[3] });
-        second->SetRemapParams(PaletteGroupRemapParams { 0.2f, 0, 0, 1, 1, 1, false });
-        palette.AppendGroup({ colors[3], colors[0], colors[4] }, second);
+        const auto second = palette.CreateGroup({colors[4]});
+        const auto third = palette.CreateGroup({colors[5], colors[3]});
+        second->SetRemapParams(PaletteGroupRemapParams{0.2f, 0, 0, 1, 1, 1, false});
+        palette.AppendGroup({colors[3], colors[0], colors[4]}, second);
         QCOMPARE(palette.GetPaletteGroupCount(), 3);
         QCOMPARE(palette.GetPaletteGroup(1), second);
-        QCOMPARE(second->GetAllColors(), (ColorList { colors[4], colors[3], colors[0] }));
+        QCOMPARE(second->GetAllColors(), (ColorList{colors[4], colors[3], colors[0]}));
         QCOMPARE(second->GetRemapParams().hueShift, 0.2f);
-        QCOMPARE(third->GetAllColors(), (ColorList { colors[5] }));
-        QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), (ColorList { colors[1], colors[2] }));
+        QCOMPARE(third->GetAllColors(), (ColorList{colors[5]}));
+        QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), (ColorList{colors[1], colors[2]}));
     }
 
     void appendGroupToMissingGroupThrows()
@@ -302,20 +300,20 @@ private slots:
         QVERIFY(!palette.CreateOrphanGroup());
         QCOMPARE(palette.GetPaletteGroupCount(), 1);
 
-        palette.AddImageColors(imageOf({ qRgb(1, 1, 1), qRgb(2, 2, 2) }));
+        palette.AddImageColors(imageOf({qRgb(1, 1, 1), qRgb(2, 2, 2)}));
         const auto orphans = palette.CreateOrphanGroup();
         QVERIFY(orphans);
         QCOMPARE(palette.GetPaletteGroupCount(), 2);
         QCOMPARE(palette.GetPaletteGroup(1), orphans);
-        QCOMPARE(valuesOf(orphans->GetAllColors()), (std::vector<QRgb> { qRgb(1, 1, 1), qRgb(2, 2, 2) }));
+        QCOMPARE(valuesOf(orphans->GetAllColors()), (std::vector<QRgb>{qRgb(1, 1, 1), qRgb(2, 2, 2)}));
     }
 
     void copySharesGroups()
     {
         Palette palette = paletteOf(4);
         const Palette copy = palette;
-        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0.4f, 0, 0, 1, 1, 1, false });
-        palette.CreateGroup({ palette.GetAllColors()[0] });
+        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams{0.4f, 0, 0, 1, 1, 1, false});
+        palette.CreateGroup({palette.GetAllColors()[0]});
         QCOMPARE(copy.GetPaletteGroupCount(), 1);
         QCOMPARE(copy.GetPaletteGroup(0)->GetRemapParams().hueShift, 0.4f);
         QCOMPARE(palette.GetPaletteGroupCount(), 2);
@@ -328,7 +326,7 @@ private slots:
         QCOMPARE(moved.GetPaletteColorCount(), 3);
         palette = Palette();
         QVERIFY(!palette.GetPaletteColor(moved.GetAllColors()[0]->GetColor()));
-        palette.AddImageColors(imageOf({ qRgb(1, 2, 3), qRgb(1, 2, 3) }));
+        palette.AddImageColors(imageOf({qRgb(1, 2, 3), qRgb(1, 2, 3)}));
         QCOMPARE(palette.GetPaletteColorCount(), 1);
         QCOMPARE(palette.addPaletteColor(QColor(1, 2, 3)), palette.GetAllColors()[0]);
     }
@@ -346,6 +344,85 @@ private slots:
         QCOMPARE(palette.GetPaletteColorCount(), 3);
         QCOMPARE(palette.GetAllColors().back(), added);
         QVERIFY(!palette.GetPaletteGroupContainingColor(added->GetColor()));
+    }
+
+    void addImageColorsAsksWhetherToGoOn()
+    {
+        // Enough rows of distinct colors that the question comes several times.
+        QImage image(1024, 4096, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+        Palette plain = paletteOf(2);
+        plain.AddImageColors(image);
+
+        Palette asked = paletteOf(2);
+        std::vector<int> rows;
+        QVERIFY(asked.AddImageColors(image, [&](int done) {
+            rows.push_back(done);
+            return true;
+        }));
+        QVERIFY(rows.size() >= 3);
+        QVERIFY(std::is_sorted(rows.begin(), rows.end()));
+        QVERIFY(rows.back() < image.height());
+        QCOMPARE(valuesOf(asked.GetAllColors()), valuesOf(plain.GetAllColors()));
+
+        Palette stopped = paletteOf(2);
+        const PaletteSnapshot before(stopped);
+        int questions = 0;
+        QVERIFY(!stopped.AddImageColors(image, [&](int) { return ++questions < 2; }));
+        QCOMPARE(questions, 2);
+        QVERIFY(PaletteSnapshot(stopped) == before);
+        QVERIFY(!stopped.GetPaletteColor(QColor::fromRgba(image.pixel(0, 0))));
+        // What was not added can be added later, whole.
+        QVERIFY(stopped.AddImageColors(image, [](int) { return true; }));
+        QCOMPARE(valuesOf(stopped.GetAllColors()), valuesOf(plain.GetAllColors()));
+    }
+
+    void takeLastColorsAndAppendThemAgain()
+    {
+        Palette palette = paletteOf(2);
+        const ColorList known = palette.GetAllColors();
+        palette.AddImageColors(imageOf({qRgb(1, 1, 1), qRgb(2, 2, 2)}));
+        const ColorList all = palette.GetAllColors();
+
+        const ColorList taken = palette.takeLastColors(2);
+        QCOMPARE(taken, ColorList(all.begin() + 2, all.end()));
+        QCOMPARE(palette.GetAllColors(), known);
+        QVERIFY(!palette.GetPaletteColor(QColor(1, 1, 1)));
+        QCOMPARE(palette.GetPaletteColor(known[1]->GetColor()), known[1]);
+
+        // The very objects come back, found by value again.
+        palette.appendColorObjects(taken);
+        QCOMPARE(palette.GetAllColors(), all);
+        QCOMPARE(palette.GetPaletteColor(QColor(2, 2, 2)), all[3]);
+        // Colors added afterwards take the next positions.
+        const auto later = palette.addPaletteColor(QColor(3, 3, 3));
+        QCOMPARE(palette.GetAllColors().back(), later);
+        QCOMPARE(palette.GetPaletteColor(QColor(3, 3, 3)), later);
+    }
+
+    void takeOrAppendThatCannotBeDoneChangesNothing()
+    {
+        Palette palette = paletteOf(3);
+        const PaletteSnapshot before(palette);
+        QVERIFY_EXCEPTION_THROWN(palette.takeLastColors(4), std::runtime_error);
+        QVERIFY_EXCEPTION_THROWN(palette.takeLastColors(-1), std::runtime_error);
+        QVERIFY(PaletteSnapshot(palette) == before);
+
+        const auto fresh = std::make_shared<PaletteColor>(QColor(1, 2, 3));
+        // A value the palette holds, a value listed twice, an empty handle: the fresh color
+        // listed before each must not stay indexed.
+        const ColorList present{fresh, std::make_shared<PaletteColor>(palette.GetAllColors()[1]->GetColor())};
+        const ColorList twice{fresh, std::make_shared<PaletteColor>(QColor(1, 2, 3))};
+        const ColorList empty{fresh, nullptr};
+        for (const ColorList& list : {present, twice, empty}) {
+            QVERIFY_EXCEPTION_THROWN(palette.appendColorObjects(list), std::runtime_error);
+            QVERIFY(PaletteSnapshot(palette) == before);
+            QVERIFY(!palette.GetPaletteColor(QColor(1, 2, 3)));
+        }
+        QCOMPARE(palette.takeLastColors(0), ColorList());
+        QVERIFY(PaletteSnapshot(palette) == before);
     }
 
     void groupIndexOutOfRangeThrows_data()
@@ -414,7 +491,8 @@ private slots:
 
                 QCOMPARE(palette.GetPaletteGroupCount(), int(plain.groups.size()));
                 for (int k = 0; k < palette.GetPaletteGroupCount(); ++k)
-                    QVERIFY2(GroupState(*palette.GetPaletteGroup(k)) == GroupState(*plain.groups[std::size_t(k)]),
+                    QVERIFY2(
+                        GroupState(*palette.GetPaletteGroup(k)) == GroupState(*plain.groups[std::size_t(k)]),
                         qPrintable(QStringLiteral("round %1 step %2 group %3").arg(round).arg(step).arg(k)));
                 for (std::size_t i = 0; i < colors.size(); ++i)
                     QCOMPARE(colors[i]->GetRemappedColor().rgba64(), twins[i]->GetRemappedColor().rgba64());
