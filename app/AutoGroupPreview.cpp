@@ -38,12 +38,13 @@ void AutoGroupPreview::deleteBackupPalette()
     document.finishRegrouping(true);
 }
 
-void AutoGroupPreview::autoGenerateGroups(int numberOfClusters, bool saveRecolors)
+void AutoGroupPreview::autoGenerateGroups(int numberOfClusters, bool saveRecolors,
+                                          const ColorClustering::Settings& settings)
 {
     const Palette& palette = document.palette();
     const auto groupCount = static_cast<unsigned long>(qMax(0, numberOfClusters));
     clusteringSavesRecolors = saveRecolors;
-    auto job = std::make_shared<DetachedClustering>(palette, groupCount, autoGroupDialog->settings(),
+    auto job = std::make_shared<DetachedClustering>(palette, groupCount, settings,
                                                     appliedClustering.get());
 
     if (double(palette.GetPaletteColorCount()) * double(groupCount) < detachedClusteringWork) {

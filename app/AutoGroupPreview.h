@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ColorClustering.h"
+
 #include <QObject>
 
 #include <memory>
@@ -27,8 +29,10 @@ public:
 
     /// The dialog opens: the grouping is remembered, and the group edited at that moment.
     void createBackupPalette(std::shared_ptr<PaletteGroup> editedGroup);
-    /// The dialog asks for a regrouping into this many groups, keeping the recolors or not.
-    void autoGenerateGroups(int numberOfClusters, bool saveRecolors);
+    /// The dialog asks for a regrouping into this many groups, keeping the recolors or not, with
+    /// the clustering settings its controls show.
+    void autoGenerateGroups(int numberOfClusters, bool saveRecolors,
+                            const ColorClustering::Settings& settings = ColorClustering::Settings());
     /// The dialog was accepted: the last request, still on its way or not, becomes one undo step.
     void deleteBackupPalette();
     /// The dialog was cancelled: the grouping from before comes back.

@@ -71,7 +71,9 @@ TintwerkMain::TintwerkMain(QWidget* parent)
             [this] { changeSelectedColors(std::shared_ptr<PaletteColor>(), false); });
     autoGroupDialog = new AutomaticGroupGeneration(this);
     connect(autoGroupDialog, &AutomaticGroupGeneration::generateGroups, autoGroups,
-            &AutoGroupPreview::autoGenerateGroups);
+            [this](int groupCount, bool saveRecolors) {
+                autoGroups->autoGenerateGroups(groupCount, saveRecolors, autoGroupDialog->settings());
+            });
     connect(autoGroupDialog, &QDialog::accepted, autoGroups, &AutoGroupPreview::deleteBackupPalette);
     connect(autoGroupDialog, &QDialog::rejected, this, [this] {
         // The remembered grouping holds the very group objects that were there, so the group
