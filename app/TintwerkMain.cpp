@@ -113,6 +113,13 @@ void TintwerkMain::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void TintwerkMain::on_actionQuit_triggered()
+{
+    // Through closeEvent(), so that Quit asks about unsaved work as closing the window does; the
+    // program ends with its last window.
+    close();
+}
+
 void TintwerkMain::documentGroupsChanged()
 {
     // An edit, undo or redo of the groups: the strip is built anew (which ends the selection and
