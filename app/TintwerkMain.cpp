@@ -107,10 +107,12 @@ std::shared_ptr<QImage> TintwerkMain::getSelectedImage() const
 
 void TintwerkMain::closeEvent(QCloseEvent* event)
 {
-    if (keepUnsavedWork())
+    if (keepUnsavedWork()) {
         event->accept();
-    else
+        views->stop();
+    } else {
         event->ignore();
+    }
 }
 
 void TintwerkMain::on_actionQuit_triggered()
