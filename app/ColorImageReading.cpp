@@ -57,9 +57,10 @@ bool ColorImageReading::read(const QStringList& fileNames, const Palette& known,
             // for a single image, by files (asked between rows as well) for several.
             std::unique_ptr<Progress> rows;
             if (!progress && qint64(image->width()) * image->height() >= largeImagePixels)
+                // Shown at once: the rows keep the event loop too busy for a late dialog to appear.
                 rows = prompter.startProgress(
                     parent, tr("Reading colors of %1...").arg(QFileInfo(fileName).fileName()),
-                    image->height());
+                    image->height(), ProgressDisplay::AtOnce);
             Progress* const shown = rows ? rows.get() : progress.get();
             const auto keepGoing = [&](int rowsDone) { return shown->advance(rows ? rowsDone : i); };
             if (!result->gathered.AddImageColors(*image,

@@ -33,14 +33,27 @@ ImageViews::ImageViews(const RecolorDocument& document, const ColorSelection& se
         connect(viewer, &ImageViewer::imageWheelZoomed, this, &ImageViews::wheelZoomed);
 }
 
-ImageViews::~ImageViews() = default;
+ImageViews::~ImageViews()
+{
+    stop();
+}
 
 void ImageViews::requestRefresh(bool& pending, int delayMs, void (ImageViews::*refresh)())
 {
-    if (pending)
+    if (pending || stopped)
         return;
     pending = true;
-    QTimer::singleShot(delayMs, this, refresh);
+    QTimer::singleShot(delayMs, this, [this, refresh] {
+        if (!stopped)
+            (this->*refresh)();
+    });
+}
+
+void ImageViews::stop()
+{
+    stopped = true;
+    if (listingStop)
+        listingStop->store(true);
 }
 
 void ImageViews::updateOriginalDisplay()
@@ -90,7 +103,11 @@ std::shared_ptr<const ImagePositions> ImageViews::shownImagePositions()
         shownPositionsImage = image;
         // Until the pixels are listed by color, pictures are painted whole; listing them takes
         // about as long as the positions took, which no click should wait for.
-        QtConcurrent::run([positions = shownPositions] { positions->listPixelsByEntry(); });
+        if (listingStop)
+            listingStop->store(true);
+        listingStop = std::make_shared<std::atomic<bool>>(false);
+        QtConcurrent::run(
+            [positions = shownPositions, stop = listingStop] { positions->listPixelsByEntry(stop.get()); });
     }
     return shownPositions;
 }

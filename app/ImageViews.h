@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomFit();
+    /// The window has closed for good: no picture still due is made any more. A huge image's
+    /// pictures take seconds, which would otherwise keep the program running after its window
+    /// has gone.
+    void stop();
 
 public slots:
     // Requests, merged until the refresh runs.
@@ -91,6 +96,10 @@ private:
     bool controlUpdatePending = false;
     bool recolorUpdatePending = false;
     bool overlayUpdatePending = false;
+    bool stopped = false;
+    // Turned true when the pixel listing running on another thread is of use to nobody: the
+    // application waits for every such job as it ends.
+    std::shared_ptr<std::atomic<bool>> listingStop;
     std::vector<QMetaObject::Connection> scrollLinks;
     // The palette positions of the shown image's pixels, from which its pictures are made, and
     // the image they were worked out for (they hold the palette's colors of that time).

@@ -108,10 +108,19 @@ std::shared_ptr<QImage> TintwerkMain::getSelectedImage() const
 
 void TintwerkMain::closeEvent(QCloseEvent* event)
 {
-    if (keepUnsavedWork())
+    if (keepUnsavedWork()) {
         event->accept();
-    else
+        views->stop();
+    } else {
         event->ignore();
+    }
+}
+
+void TintwerkMain::on_actionQuit_triggered()
+{
+    // Through closeEvent(), so that Quit asks about unsaved work as closing the window does; the
+    // program ends with its last window.
+    close();
 }
 
 void TintwerkMain::documentGroupsChanged()

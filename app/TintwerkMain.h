@@ -70,6 +70,9 @@ public:
     void openColorImages(const QStringList& fileNames);
     /// Adds the given color images to the open set, exactly as "Add Color Images..." does.
     void addColorImages(const QStringList& fileNames);
+    /// Opens the given index images with the original palette beside them, as a new working
+    /// set, exactly as "Open Index Images..." does with the files chosen in its dialog.
+    void openIndexImages(const QStringList& fileNames);
 
     /// How many times each refresh has actually recomputed its picture.
     using RefreshCounts = ImageViews::RefreshCounts;
@@ -99,6 +102,7 @@ private slots:
     void on_actionOpen_Index_Image_triggered();
     void on_actionOpen_Original_Palette_triggered();
     void on_actionOpen_Palette_as_Recolor_triggered();
+    void on_actionQuit_triggered();
 
     // The views.
     void on_actionZoom_In_triggered();

@@ -58,7 +58,13 @@ void TintwerkMain::on_actionOpen_Index_Image_triggered()
         prompter->getOpenFileNames(this, tr("Open Index Images"), QString(), tr("Image Files (*.png)"));
     if (fileNames.isEmpty())
         return;
+    openIndexImages(fileNames);
+}
 
+void TintwerkMain::openIndexImages(const QStringList& fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
     QString paletteFile = RecolorSetNames::originalPalettePathFor(fileNames.first());
     if (!QFileInfo::exists(paletteFile)) {
         PromptMessage message;
@@ -114,7 +120,7 @@ void TintwerkMain::on_actionOpen_Original_Palette_triggered()
 void TintwerkMain::on_actionOpen_Palette_as_Recolor_triggered()
 {
     const QString fileName =
-        prompter->getOpenFileName(this, tr("Open Remap Palette"), QString(), tr("Image Files (*.png)"));
+        prompter->getOpenFileName(this, tr("Open Recolor Palette"), QString(), tr("Image Files (*.png)"));
     if (fileName.isNull())
         return;
     loadPaletteImage(fileName, false);

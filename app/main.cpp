@@ -1,3 +1,4 @@
+#include "app/LaunchFiles.h"
 #include "app/MemoryPolicy.h"
 #include "app/TintwerkMain.h"
 
@@ -5,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 
 int main(int argc, char* argv[])
 {
@@ -25,11 +27,16 @@ int main(int argc, char* argv[])
 
     // Files come from a terminal or from the desktop ("Open With", a drop on the launcher).
     QCommandLineParser parser;
-    parser.setApplicationDescription(QApplication::translate("main", "Recolor sprites through palettes of color groups."));
+    parser.setApplicationDescription(
+        QApplication::translate("main", "Recolor sprites through palettes of color groups."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("images"), QApplication::translate("main", "Color images to open as a set."),
-                                 QStringLiteral("[image.png...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QApplication::translate("main",
+                                "Color images to open as a set, or the index images or a palette of an "
+                                "exported recolor set."),
+        QStringLiteral("[image.png...]"));
     parser.process(app);
 
     // The window is declared after the application so that it is destroyed first.
@@ -38,7 +45,19 @@ int main(int argc, char* argv[])
     QStringList files;
     for (const QString& argument : parser.positionalArguments())
         files << QFileInfo(argument).absoluteFilePath();
-    if (!files.isEmpty())
-        window.openColorImages(files);
+    const LaunchFiles launch = LaunchFiles::sort(files);
+    switch (launch.action) {
+    case LaunchFiles::Action::Nothing:
+        break;
+    case LaunchFiles::Action::OpenColorImages:
+        window.openColorImages(launch.files);
+        break;
+    case LaunchFiles::Action::OpenIndexImages:
+        window.openIndexImages(launch.files);
+        break;
+    case LaunchFiles::Action::Refuse:
+        QMessageBox::warning(&window, QApplication::applicationName(), launch.message);
+        break;
+    }
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "model/ArgbRowReader.h"
 #include "model/PaletteColor.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -133,16 +134,32 @@ void ImagePositions::paintRows(const std::vector<Value>& table, QImage& picture)
 
 namespace {
 
+// Thrown out of a listing that was told to stop.
+struct ListingStopped
+{
+};
+
 // Lists the pixels of every entry but the skipped one and those of more than mostListed pixels,
 // which are only counted.
 template <typename Entry, typename Unlisted>
 void listPixels(const std::vector<Entry>& entries, std::size_t entryCount, std::size_t skipped,
                 std::size_t mostListed, std::vector<quint32>& starts, std::vector<quint32>& pixels,
-                std::vector<Unlisted>& unlisted)
+                std::vector<Unlisted>& unlisted, const std::atomic<bool>* stop)
 {
+    // A huge image takes a good part of a second per pass: the question is asked once per block
+    // of pixels, often enough to end soon and too seldom to cost anything.
+    constexpr std::size_t block = std::size_t(1) << 20;
+    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+    const std::size_t count = entries.size();
+
     starts.assign(entryCount + 1, 0);
-    for (const Entry entry : entries)
-        ++starts[std::size_t(entry) + 1];
+    for (std::size_t begin = 0; begin < count; begin += block) {
+        if (stopped())
+            throw ListingStopped();
+        const std::size_t end = std::min(count, begin + block);
+        for (std::size_t offset = begin; offset < end; ++offset)
+            ++starts[std::size_t(entries[offset]) + 1];
+    }
     starts[skipped + 1] = 0;
     for (std::size_t e = 0; e < entryCount; ++e) {
         if (starts[e + 1] > mostListed) {
@@ -160,11 +177,15 @@ void listPixels(const std::vector<Entry>& entries, std::size_t entryCount, std::
     next[skipped] = leftOut;
     for (const Unlisted& entry : unlisted)
         next[entry.entry] = leftOut;
-    const std::size_t count = entries.size();
-    for (std::size_t offset = 0; offset < count; ++offset) {
-        quint32& place = next[entries[offset]];
-        if (place != leftOut)
-            pixels[place++] = quint32(offset);
+    for (std::size_t begin = 0; begin < count; begin += block) {
+        if (stopped())
+            throw ListingStopped();
+        const std::size_t end = std::min(count, begin + block);
+        for (std::size_t offset = begin; offset < end; ++offset) {
+            quint32& place = next[entries[offset]];
+            if (place != leftOut)
+                pixels[place++] = quint32(offset);
+        }
     }
 }
 
@@ -179,21 +200,32 @@ void ImagePositions::makeIdentityIndex() const
     });
 }
 
-void ImagePositions::listPixelsByEntry() const
+bool ImagePositions::listPixelsByEntry(const std::atomic<bool>* stop) const
 {
     PixelList& list = *pixelList;
-    std::call_once(list.making, [&] {
-        if (!tiny.empty())
-            listPixels(tiny, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
-                       list.unlisted);
-        else if (!narrow.empty())
-            listPixels(narrow, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
-                       list.unlisted);
-        else
-            listPixels(wide, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
-                       list.unlisted);
-        list.made.store(true, std::memory_order_release);
-    });
+    try {
+        // Leaving call_once() through an exception leaves the flag unset, so a stopped listing
+        // can be made again by whoever asks next.
+        std::call_once(list.making, [&] {
+            list.unlisted.clear();
+            if (!tiny.empty())
+                listPixels(tiny, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
+                           list.unlisted, stop);
+            else if (!narrow.empty())
+                listPixels(narrow, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
+                           list.unlisted, stop);
+            else
+                listPixels(wide, tableSize(), transparentIndex(), mostRepainted(), list.starts, list.pixels,
+                           list.unlisted, stop);
+            list.made.store(true, std::memory_order_release);
+        });
+    } catch (const ListingStopped&) {
+        list.starts = {};
+        list.pixels = {};
+        list.unlisted = {};
+        return false;
+    }
+    return true;
 }
 
 bool ImagePositions::pixelsListed() const

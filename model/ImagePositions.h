@@ -72,7 +72,10 @@ public:
     /// Lists every pixel by its entry, for repaint(). It takes about as long as working out the
     /// positions, so the window has it done on another thread; the list is made once, however
     /// many threads ask for it.
-    void listPixelsByEntry() const;
+    ///
+    /// The listing gives up soon after `stop` (when given) turns true, since nobody waits for it
+    /// then: no list is made, and a later call starts anew. Returns whether the list is there.
+    bool listPixelsByEntry(const std::atomic<bool>* stop = nullptr) const;
     /// Whether the list is there.
     bool pixelsListed() const;
 

@@ -3,6 +3,7 @@
 #include "WindowTest.h"
 #include "recolorset/PaletteOfColors.h"
 
+#include "app/LaunchFiles.h"
 #include "app/TintwerkMain.h"
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QSpinBox>
 #include <QtTest>
@@ -104,6 +106,8 @@ private slots:
     void cleanup();
 
     void roundTrip();
+    void startedWithFilesOfASet_data();
+    void startedWithFilesOfASet();
     void reopenedSetIsExportedUnderItsNames();
     void withoutMetadataTheSetCannotBeReopened();
     void fileNames();
@@ -231,7 +235,7 @@ void TestExportAndReopen::roundTrip()
 
     prompter->fileAnswers = {QDir(folder).filePath(QStringLiteral("Recolor_p%1.png").arg(hashBefore))};
     trigger("actionOpen_Palette_as_Recolor");
-    QCOMPARE(prompter->captions.last(), QStringLiteral("Open Remap Palette"));
+    QCOMPARE(prompter->captions.last(), QStringLiteral("Open Recolor Palette"));
     const Palette& after = window->currentPalette();
     for (int i = 0; i < after.GetPaletteGroupCount(); ++i) {
         const PaletteGroupRemapParams& restored = after.GetPaletteGroup(i)->GetRemapParams();
@@ -253,6 +257,60 @@ void TestExportAndReopen::roundTrip()
                                     .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(recolored, exported);
     }
+}
+
+void TestExportAndReopen::startedWithFilesOfASet_data()
+{
+    // Names with %1 standing for the set's hash.
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("opened");
+
+    const QStringList both{"a_indexed_p%1.png", "b_indexed_p%1.png"};
+    QTest::newRow("index images") << both << both;
+    QTest::newRow("original palette") << QStringList{"Palette_p%1.png"} << both;
+    QTest::newRow("recolor palette") << QStringList{"Recolor_p%1.png"} << both;
+    QTest::newRow("index image and palette")
+        << QStringList{"b_indexed_p%1.png", "Palette_p%1.png"} << QStringList{"b_indexed_p%1.png"};
+}
+
+void TestExportAndReopen::startedWithFilesOfASet()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, opened);
+
+    openSprites();
+    makeGroupsAndRecolors();
+    const auto groups = groupsOf(window->currentPalette());
+    const QString h = hash(true);
+    const QString folder = exportFolder(QStringLiteral("started"));
+    prompter->fileAnswers = {folder};
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger("actionExport_All");
+    // A sprite beside the set is none of its files.
+    QVERIFY(QFile::copy(a, QDir(folder).filePath(QStringLiteral("a.png"))));
+
+    // A window as the program starts with, given the files as main() is.
+    QVERIFY(closeWindow());
+    QVERIFY(openWindow());
+    auto inFolder = [&](const QStringList& names) {
+        QStringList paths;
+        for (const QString& name : names)
+            paths << QDir(folder).filePath(name.arg(h));
+        return paths;
+    };
+    const LaunchFiles launch = LaunchFiles::sort(inFolder(given));
+    QCOMPARE(launch.action, LaunchFiles::Action::OpenIndexImages);
+    window->openIndexImages(launch.files);
+
+    QCOMPARE(prompter->messages.size(), size_t(0));
+    QCOMPARE(window->shownFileName(), inFolder(opened).first());
+    QStringList openNames;
+    for (const auto& [name, image] : window->openImages())
+        openNames << name;
+    QCOMPARE(openNames, inFolder(opened));
+    QCOMPARE(groupsOf(window->currentPalette()), groups);
+    QCOMPARE(hash(true), h);
+    QVERIFY(!window->isWindowModified());
 }
 
 void TestExportAndReopen::reopenedSetIsExportedUnderItsNames()

@@ -5,6 +5,7 @@
 #include "widgets/ImageViewer.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +36,7 @@ private slots:
     void overlayMarksTheSelection();
     void withoutImageTheViewsAreCleared();
     void hiddenViewStaysHidden();
+    void stoppedViewsMakeNoPictures();
 
 private:
     std::unique_ptr<RecolorDocument> document;
@@ -163,6 +165,23 @@ void TestImageViews::hiddenViewStaysHidden()
     QVERIFY(viewers[0]->isVisible());
     views->setViewShown(viewers[1], true);
     QVERIFY(viewers[1]->isVisible());
+}
+
+void TestImageViews::stoppedViewsMakeNoPictures()
+{
+    // Requests already due and requests made later are both dropped once the window has gone.
+    views->updateAll();
+    views->stop();
+    views->updateRecolorDisplay();
+    // A timer started after the refreshes' own, with a longer delay, fires after theirs would.
+    bool passed = false;
+    QTimer::singleShot(100, this, [&] { passed = true; });
+    QTRY_VERIFY(passed);
+    QCoreApplication::processEvents();
+    QCOMPARE(views->refreshCounts().original, 0);
+    QCOMPARE(views->refreshCounts().control, 0);
+    QCOMPARE(views->refreshCounts().recolor, 0);
+    QCOMPARE(views->refreshCounts().overlay, 0);
 }
 
 QTEST_MAIN(TestImageViews)

@@ -107,6 +107,10 @@ void TestTintwerkMain::welcomeText()
     QCOMPARE(paragraphs[0], QStringLiteral("Welcome to Tintwerk!"));
     QVERIFY(paragraphs[1].startsWith(QStringLiteral("Tintwerk helps you to convert full color sprite artwork")));
     QVERIFY(paragraphs[2].startsWith(QStringLiteral("Color images are full-color original artwork")));
+    // Images can join a set that is being worked on: the text tells how, not that they cannot.
+    QVERIFY(!paragraphs[2].contains(QStringLiteral("not currently possible")));
+    QVERIFY(paragraphs[2].contains(QStringLiteral("Add Color Images...")));
+    QVERIFY(paragraphs[2].contains(QStringLiteral("one new color group")));
     QVERIFY(paragraphs[3].startsWith(QStringLiteral("Index images are images you have already processed")));
     QCOMPARE(paragraphs[4], QStringLiteral("\"Palette_pB25030C1.png\" will work with \"Sprite_indexed_pB25030C1.png\" "
                                            "because their palette hashes match."));
@@ -126,7 +130,8 @@ void TestTintwerkMain::menusInOrder()
                             "actionOpen_Original_Palette "
                             "actionOpen_Palette_as_Recolor - actionExport_All - actionExport_Index_Image "
                             "actionExport_Original_Palette actionExport_Recolor_Palette "
-                            "actionExport_Recolored_Images actionExport_Palette_File - actionTintwerk_Preferences"));
+                            "actionExport_Recolored_Images actionExport_Palette_File - actionTintwerk_Preferences - "
+                            "actionQuit"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuHistory")), QStringLiteral("actionUndo actionRedo"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuEdit")),
              QStringLiteral("actionEdit_Selected_Color_Group - actionAppend_Group_with_Selection "
@@ -185,6 +190,7 @@ void TestTintwerkMain::actions_data()
     row("actionShow_Remapped_Color", "Show Recolor", "3", true, true, 1);
     row("actionShow_Range_Buttons", "Show Range Buttons", "", true, true, 0);
     row("actionAbout_Tintwerk", "About Tintwerk...", "", true);
+    row("actionQuit", "Quit", "Ctrl+Q", true);
     row("actionNo_Images_Loaded", "No Images Loaded", "", false, false);
 }
 
@@ -206,6 +212,10 @@ void TestTintwerkMain::actions()
         // Single-key shortcuts must not pick up a modifier.
         QCOMPARE(action->shortcut().count(), 1);
         QCOMPARE(action->shortcut()[0] & int(Qt::KeyboardModifierMask), 0);
+    }
+    if (action->objectName() == QLatin1String("actionQuit")) {
+        // On macOS the role moves it to the application menu, where Quit belongs.
+        QCOMPARE(action->menuRole(), QAction::QuitRole);
     }
     if (action->objectName() == QLatin1String("actionZoom_In"))
         QCOMPARE(action->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::Key_Equal));

@@ -28,7 +28,7 @@ const QRgb blue = qRgb(20, 40, 200);
 const QRgb yellow = qRgb(220, 210, 20);
 const QRgb clear = qRgba(0, 0, 0, 0);
 
-enum class Command { Open, OpenIndex, Drop, Close };
+enum class Command { Open, OpenIndex, Drop, Close, Quit };
 enum class Answer { None, ExportAll, ExportAllFails, Discard, Cancel };
 
 } // namespace
@@ -140,7 +140,7 @@ void TestUnsavedWork::askedBeforeWorkIsDropped_data()
 
     const std::pair<const char*, Command> commands[] = {
         {"open", Command::Open}, {"open index images", Command::OpenIndex}, {"drop", Command::Drop},
-        {"close", Command::Close}};
+        {"close", Command::Close}, {"quit", Command::Quit}};
     for (const auto& [name, command] : commands) {
         QTest::addRow("%s, nothing to lose", name) << command << false << Answer::None << true;
         QTest::addRow("%s, Export All", name) << command << true << Answer::ExportAll << true;
@@ -197,6 +197,10 @@ void TestUnsavedWork::askedBeforeWorkIsDropped()
     case Command::OpenIndex: trigger("actionOpen_Index_Image"); break;
     case Command::Drop: drop({other}); break;
     case Command::Close: closed = window->close(); break;
+    case Command::Quit:
+        trigger("actionQuit");
+        closed = !window->isVisible();
+        break;
     }
 
     const QString question = QStringLiteral("The groups or recolors have changed since they were last exported.");
@@ -212,7 +216,7 @@ void TestUnsavedWork::askedBeforeWorkIsDropped()
     if (answer == Answer::ExportAll)
         QCOMPARE(QDir(exportTo).entryList(QDir::Files).size(), 3);
 
-    if (command == Command::Close) {
+    if (command == Command::Close || command == Command::Quit) {
         QCOMPARE(closed, proceeds);
     } else {
         const QString expected = !proceeds ? sprite : command == Command::OpenIndex ? indexImage : other;

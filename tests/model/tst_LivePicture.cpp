@@ -182,6 +182,7 @@ private slots:
     void equalsAPictureMadeAnew();
     void fewChangesStayInPlace();
     void unlistedPixelsArePaintedAnew();
+    void stoppedListingListsNothing();
     void dominantColorsArePaintedAnew_data();
     void dominantColorsArePaintedAnew();
     void sharedPixelsAreNotChanged();
@@ -255,6 +256,32 @@ void TestLivePicture::unlistedPixelsArePaintedAnew()
     QVERIFY(unlisted.pixelsListed());
     QVERIFY(unlisted.repaint(before, after, picture));
     QCOMPARE(picture, unlisted.paint(after, pictureFormat));
+}
+
+void TestLivePicture::stoppedListingListsNothing()
+{
+    std::mt19937 rng(9);
+    const Sheet sheet = makeSheet(rng, 40, 30, 300, false);
+    const ImagePositions positions(sheet.image, sheet.positions->colors());
+    const std::vector<QRgb> before = randomTable(rng, positions.tableSize());
+    std::vector<QRgb> after = before;
+    change(rng, positions, after, 2, false);
+    QImage picture = positions.paint(before, pictureFormat);
+    const QImage shown = picture.copy();
+
+    // Told to stop, the listing leaves no list behind, so repaints keep painting anew...
+    const std::atomic<bool> stop{true};
+    QVERIFY(!positions.listPixelsByEntry(&stop));
+    QVERIFY(!positions.pixelsListed());
+    QVERIFY(!positions.repaint(before, after, picture));
+    QCOMPARE(picture, shown);
+
+    // ...and the next listing is made whole.
+    const std::atomic<bool> go{false};
+    QVERIFY(positions.listPixelsByEntry(&go));
+    QVERIFY(positions.pixelsListed());
+    QVERIFY(positions.repaint(before, after, picture));
+    QCOMPARE(picture, positions.paint(after, pictureFormat));
 }
 
 void TestLivePicture::dominantColorsArePaintedAnew_data()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+/// What to do with the files the program is started with (from a terminal, or a file manager's
+/// "Open With"): color images open as a new set, the files of an exported recolor set open as
+/// "Open Index Images..." would. Only the names decide (RecolorSetFileName), and a lone palette
+/// leads to the index images beside it, so it looks at that folder and at nothing else.
+class LaunchFiles
+{
+    Q_DECLARE_TR_FUNCTIONS(LaunchFiles)
+
+public:
+    enum class Action {
+        Nothing,         ///< no files given
+        OpenColorImages, ///< `files` are color images
+        OpenIndexImages, ///< `files` are the index images of one set
+        Refuse,          ///< nothing opens; `message` says why
+    };
+
+    /// Sorts the given files (absolute paths).
+    static LaunchFiles sort(const QStringList& fileNames);
+
+    Action action = Action::Nothing;
+    /// The files to open, in the order given (index images found beside a palette by name).
+    QStringList files;
+    /// Why nothing opens (Action::Refuse only).
+    QString message;
+};
