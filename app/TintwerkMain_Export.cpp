@@ -79,9 +79,11 @@ bool TintwerkMain::exportToFolder(const QString& title, FolderExport write)
     WriteReport report;
     // Each image's file, and the two palettes of a whole set.
     const int steps = int(document->images().size()) + (write == &RecolorSetWriter::writeRecolorSet ? 2 : 0);
-    const ProgressDisplay display =
-        pixelsToWrite(document->images()) >= longExportPixels ? ProgressDisplay::AtOnce : ProgressDisplay::Never;
-    std::unique_ptr<Progress> progress = prompter->startProgress(this, tr("Writing files..."), steps, display);
+    const ProgressDisplay display = pixelsToWrite(document->images()) >= longExportPixels
+                                        ? ProgressDisplay::AtOnce
+                                        : ProgressDisplay::Never;
+    std::unique_ptr<Progress> progress =
+        prompter->startProgress(this, tr("Writing files..."), steps, display);
     report.setProgress([&progress](int handled) { return progress->advance(handled); });
     try {
         BusyCursor busy;
@@ -100,9 +102,11 @@ bool TintwerkMain::exportToFolder(const QString& title, FolderExport write)
         QStringList written;
         for (const QString& fileName : report.written())
             written << QDir::toNativeSeparators(fileName);
-        showError(tr("The export was cancelled."),
-                  written.isEmpty() ? tr("No file was written.")
-                                    : tr("These files were written before it stopped:\n%1").arg(written.join(QLatin1Char('\n'))));
+        showError(
+            tr("The export was cancelled."),
+            written.isEmpty()
+                ? tr("No file was written.")
+                : tr("These files were written before it stopped:\n%1").arg(written.join(QLatin1Char('\n'))));
         return false;
     }
     return report.ok();
@@ -112,8 +116,8 @@ bool TintwerkMain::exportPalette(bool useRemappedColors, const QString& title)
 {
     const RecolorSetWriter writer(document->palette(), exportSettings());
     const QString hash = writer.paletteHash();
-    const QString name =
-        useRemappedColors ? RecolorSetNames::recolorPaletteName(hash) : RecolorSetNames::originalPaletteName(hash);
+    const QString name = useRemappedColors ? RecolorSetNames::recolorPaletteName(hash)
+                                           : RecolorSetNames::originalPaletteName(hash);
     const QString suggested = QDir(exportFolder()).filePath(name);
     const QString fileName = prompter->getSaveFileName(this, title, suggested, tr("Image Files (*.png)"));
     if (fileName.isEmpty())
@@ -162,8 +166,9 @@ bool TintwerkMain::exportAll()
     if (exportSettings().includeMetadata)
         document->markSaved();
     PromptMessage done;
-    done.text = tr("Indexed versions of all open images, the original palette, and the recolor palette have all "
-                   "been saved to the selected directory.");
+    done.text =
+        tr("Indexed versions of all open images, the original palette, and the recolor palette have all "
+           "been saved to the selected directory.");
     prompter->showMessage(done);
     return true;
 }

@@ -30,7 +30,8 @@ QStringList paletteFileFilters()
     QStringList filters;
     for (bool recolor : {false, true})
         for (PaletteFileFormat format : PaletteFileFormats::all)
-            filters << (recolor ? TintwerkMain::tr("Recolor Palette as %1") : TintwerkMain::tr("Original Palette as %1"))
+            filters << (recolor ? TintwerkMain::tr("Recolor Palette as %1")
+                                : TintwerkMain::tr("Original Palette as %1"))
                            .arg(PaletteFileFormats::filter(format));
     return filters;
 }
@@ -44,9 +45,10 @@ void TintwerkMain::on_actionExport_Palette_File_triggered()
     const QString hash = RecolorSetWriter(document->palette(), exportSettings()).paletteHash();
     const QStringList filters = paletteFileFilters();
     QString chosenFilter = filters.constFirst();
-    const QString suggested = QDir(exportFolder())
-                                  .filePath(QFileInfo(RecolorSetNames::originalPaletteName(hash)).completeBaseName()
-                                            + QLatin1Char('.') + PaletteFileFormats::suffix(PaletteFileFormats::all[0]));
+    const QString suggested =
+        QDir(exportFolder())
+            .filePath(QFileInfo(RecolorSetNames::originalPaletteName(hash)).completeBaseName() +
+                      QLatin1Char('.') + PaletteFileFormats::suffix(PaletteFileFormats::all[0]));
     QString fileName = prompter->getSaveFileName(this, tr("Export Palette File"), suggested,
                                                  filters.join(QStringLiteral(";;")), &chosenFilter);
     if (fileName.isEmpty())

@@ -27,10 +27,11 @@ bool TintwerkMain::confirmPaletteColors(const QImage& paletteImage)
 {
     if (PaletteImageFile::colorCount(paletteImage) <= PaletteImageFile::comfortableColorCount)
         return true;
-    return confirmOpenAnyway(tr("Color Palette Warning!"),
-                             tr("You are opening a palette of over 10000 colors. Tintwerk works best on limited "
-                                "color sprite artwork. You may experience poor performance if you open this "
-                                "palette."));
+    return confirmOpenAnyway(
+        tr("Color Palette Warning!"),
+        tr("You are opening a palette of over 10000 colors. Tintwerk works best on limited "
+           "color sprite artwork. You may experience poor performance if you open this "
+           "palette."));
 }
 
 bool TintwerkMain::loadPaletteImage(const QString& fileName, bool groups)
@@ -68,11 +69,11 @@ void TintwerkMain::openIndexImages(const QStringList& fileNames)
     QString paletteFile = RecolorSetNames::originalPalettePathFor(fileNames.first());
     if (!QFileInfo::exists(paletteFile)) {
         PromptMessage message;
-        message.text =
-            tr("The original palette for these index images could not be automatically found. Please select one.");
+        message.text = tr("The original palette for these index images could not be automatically found. "
+                          "Please select one.");
         prompter->showMessage(message);
-        paletteFile =
-            prompter->getOpenFileName(this, tr("Locate Original Palette"), QString(), tr("Image Files (*.png)"));
+        paletteFile = prompter->getOpenFileName(this, tr("Locate Original Palette"), QString(),
+                                                tr("Image Files (*.png)"));
     }
     if (paletteFile.isEmpty())
         return;

@@ -87,7 +87,8 @@ inline QImage paintedSheet()
             const int kind = pickKind(rng);
             const std::vector<QRgb>& inside = solid[std::size_t(kind)];
             const std::vector<QRgb>& rim = edge[std::size_t(kind)];
-            std::uniform_int_distribution<std::size_t> pickInside(0, inside.size() - 1), pickRim(0, rim.size() - 1);
+            std::uniform_int_distribution<std::size_t> pickInside(0, inside.size() - 1),
+                pickRim(0, rim.size() - 1);
             const double rx = radius(rng), ry = radius(rng);
             const double cx = left + cell / 2.0, cy = top + cell / 2.0;
             for (int y = top; y < std::min(top + cell, height); ++y) {

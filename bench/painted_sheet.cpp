@@ -135,11 +135,13 @@ void BM_LiveRecolorOneGroup(benchmark::State& state)
     const auto positions = std::make_shared<const ImagePositions>(f.positions);
     positions->listPixelsByEntry();
     const std::vector<QRgb> tables[2] = {PositionPictures::recolorTable(*positions), [&] {
-        std::vector<QRgb> table = PositionPictures::recolorTable(*positions);
-        for (const auto& color : f.selection)
-            table[*positions->indexOf(color->GetColor().rgba())] ^= 0x00010101u;
-        return table;
-    }()};
+                                             std::vector<QRgb> table =
+                                                 PositionPictures::recolorTable(*positions);
+                                             for (const auto& color : f.selection)
+                                                 table[*positions->indexOf(color->GetColor().rgba())] ^=
+                                                     0x00010101u;
+                                             return table;
+                                         }()};
     LivePicture live;
     QImage picture;
     live.show(positions, tables[0], picture);

@@ -36,8 +36,9 @@ std::unique_ptr<Palette> makePalette()
     palette->AddImageColors(image.copy(0, 0, 1000, paletteSize / 1000));
     palette->AddImageColors(image.copy(0, paletteSize / 1000, 1, 1));
     palette->Reset();
-    palette->CreateGroup({ palette->GetAllColors().back() });
-    palette->GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0.1f, 0.05f, -0.05f, 1.2f, 0.9f, 1.1f, false });
+    palette->CreateGroup({palette->GetAllColors().back()});
+    palette->GetPaletteGroup(0)->SetRemapParams(
+        PaletteGroupRemapParams{0.1f, 0.05f, -0.05f, 1.2f, 0.9f, 1.1f, false});
     return palette;
 }
 
@@ -176,7 +177,7 @@ std::vector<std::shared_ptr<PaletteColor>> spreadSelection(const Palette& palett
 void DocumentCreateGroup(benchmark::State& state)
 {
     RecolorDocument document;
-    document.replaceSet(ImageSet {}, sheetGrouping().palette());
+    document.replaceSet(ImageSet{}, sheetGrouping().palette());
     const auto selection = spreadSelection(document.palette(), std::size_t(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(document.createGroup(selection));
@@ -190,7 +191,7 @@ void DocumentCreateGroup(benchmark::State& state)
 void DocumentUndoRedoCreateGroup(benchmark::State& state)
 {
     RecolorDocument document;
-    document.replaceSet(ImageSet {}, sheetGrouping().palette());
+    document.replaceSet(ImageSet{}, sheetGrouping().palette());
     const auto selection = spreadSelection(document.palette(), std::size_t(state.range(0)));
     document.createGroup(selection);
     for (auto _ : state) {
@@ -239,7 +240,7 @@ void RecordGroupingForMove(benchmark::State& state)
 void DocumentAppendToGroup(benchmark::State& state)
 {
     RecolorDocument document;
-    document.replaceSet(ImageSet {}, sheetGrouping().palette());
+    document.replaceSet(ImageSet{}, sheetGrouping().palette());
     const auto selection = spreadSelection(document.palette(), std::size_t(state.range(0)));
     const auto target = document.palette().GetPaletteGroup(0);
     for (auto _ : state) {

@@ -46,7 +46,9 @@ QImage makeSheet(bool distinct)
         if (y > 0 && repeatRow(rng)) {
             const QRgb* above = reinterpret_cast<const QRgb*>(image.constScanLine(y - 1));
             for (int x = 0; x < sheetSize; ++x)
-                row[x] = qAlpha(above[x]) == 0 || !distinct ? above[x] : (0xff000000u | ((++counter * 2654435761u) & 0xffffffu));
+                row[x] = qAlpha(above[x]) == 0 || !distinct
+                             ? above[x]
+                             : (0xff000000u | ((++counter * 2654435761u) & 0xffffffu));
             continue;
         }
         for (int x = 0; x < sheetSize;) {
@@ -54,7 +56,9 @@ QImage makeSheet(bool distinct)
             const bool clear = transparent(rng);
             const QRgb color = colors[pick(rng)];
             for (int i = 0; i < length; ++i, ++x)
-                row[x] = clear ? 0u : distinct ? (0xff000000u | ((++counter * 2654435761u) & 0xffffffu)) : color;
+                row[x] = clear      ? 0u
+                         : distinct ? (0xff000000u | ((++counter * 2654435761u) & 0xffffffu))
+                                    : color;
         }
     }
     return image;
@@ -73,11 +77,11 @@ Sheet& sheet(int which)
         const auto colors = palette.GetAllColors();
         const std::size_t groups = 16;
         for (std::size_t g = 1; g < groups; ++g)
-            palette.CreateGroup({ colors.begin() + std::ptrdiff_t(g * colors.size() / groups),
-                colors.begin() + std::ptrdiff_t((g + 1) * colors.size() / groups) });
+            palette.CreateGroup({colors.begin() + std::ptrdiff_t(g * colors.size() / groups),
+                                 colors.begin() + std::ptrdiff_t((g + 1) * colors.size() / groups)});
         for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
             palette.GetPaletteGroup(g)->SetRemapParams(
-                PaletteGroupRemapParams { 0.05f * float(g), 0.1f, -0.1f, 1.2f, 0.8f, 1.1f, g == 5 });
+                PaletteGroupRemapParams{0.05f * float(g), 0.1f, -0.1f, 1.2f, 0.8f, 1.1f, g == 5});
         made->indexImage = *palette.CreateIndexImage(made->image, true);
         made->selection = palette.GetPaletteGroup(3)->GetAllColors();
     }
@@ -87,8 +91,9 @@ Sheet& sheet(int which)
 void label(benchmark::State& state)
 {
     const Sheet& s = sheet(int(state.range(0)));
-    state.SetLabel(state.range(0) == 0 ? "sprite sheet, " + std::to_string(s.palette.GetPaletteColorCount()) + " colors"
-                                       : "worst case, " + std::to_string(s.palette.GetPaletteColorCount()) + " colors");
+    state.SetLabel(state.range(0) == 0
+                       ? "sprite sheet, " + std::to_string(s.palette.GetPaletteColorCount()) + " colors"
+                       : "worst case, " + std::to_string(s.palette.GetPaletteColorCount()) + " colors");
 }
 
 void CopyBaseline(benchmark::State& state)

@@ -75,7 +75,8 @@ void BM_ViewRefresh(benchmark::State& state)
     for (auto _ : state) {
         const Pictures pictures = makePictures(f);
         const QPixmap pixmaps[] = {QPixmap::fromImage(f.sheet), QPixmap::fromImage(*pictures.control),
-                                   QPixmap::fromImage(*pictures.recolor), QPixmap::fromImage(*pictures.overlay)};
+                                   QPixmap::fromImage(*pictures.recolor),
+                                   QPixmap::fromImage(*pictures.overlay)};
         benchmark::DoNotOptimize(pixmaps[3].cacheKey());
     }
 }

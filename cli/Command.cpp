@@ -10,11 +10,7 @@
 
 #include <utility>
 
-Command::Command(Console& console, Help help)
-    : console(console)
-    , help(std::move(help))
-{
-}
+Command::Command(Console& console, Help help) : console(console), help(std::move(help)) {}
 
 namespace {
 
@@ -54,7 +50,8 @@ int Command::execute(const QStringList& arguments)
     try {
         return run(parser);
     } catch (const UsageError& error) {
-        console.error(QStringLiteral("%1: %2\n%3").arg(name(), QString::fromStdString(error.what()), tryHelp));
+        console.error(
+            QStringLiteral("%1: %2\n%3").arg(name(), QString::fromStdString(error.what()), tryHelp));
         return ExitUsageFailure;
     }
 }
@@ -69,8 +66,8 @@ QString Command::helpText()
     // the subcommand instead.
     QString options = parser.helpText();
     options = options.mid(options.indexOf(QLatin1String("Options:")));
-    return tr("Usage: tintwerk-cli %1 %2").arg(help.name, help.synopsis) + QStringLiteral("\n\n") + help.description
-           + QStringLiteral("\n\n") + options.trimmed();
+    return tr("Usage: tintwerk-cli %1 %2").arg(help.name, help.synopsis) + QStringLiteral("\n\n") +
+           help.description + QStringLiteral("\n\n") + options.trimmed();
 }
 
 QCommandLineOption Command::outputFolderOption()
@@ -106,7 +103,8 @@ QStringList Command::requiredFiles(const QCommandLineParser& parser, const QStri
     return files;
 }
 
-int Command::intValue(const QCommandLineParser& parser, const QString& option, int low, int high, int fallback)
+int Command::intValue(const QCommandLineParser& parser, const QString& option, int low, int high,
+                      int fallback)
 {
     if (!parser.isSet(option))
         return fallback;
@@ -137,7 +135,8 @@ bool Command::prepareOutputFolder(const QString& folder)
 
 void Command::reportFileError(const FileError& error)
 {
-    console.error(error.detail().isEmpty() ? error.text() : QStringLiteral("%1 %2").arg(error.text(), error.detail()));
+    console.error(error.detail().isEmpty() ? error.text()
+                                           : QStringLiteral("%1 %2").arg(error.text(), error.detail()));
 }
 
 bool Command::loadPalette(void (*read)(Palette&, const QString&), Palette& palette, const QString& fileName)

@@ -14,8 +14,7 @@ class Palette;
 class QCommandLineParser;
 
 /// Exit statuses of every subcommand.
-enum ExitStatus : int
-{
+enum ExitStatus : int {
     ExitSuccess = 0,      ///< Everything was done.
     ExitFailure = 1,      ///< At least one file could not be read, used or written.
     ExitUsageFailure = 2, ///< The command line itself was wrong; nothing was done.
@@ -26,10 +25,7 @@ enum ExitStatus : int
 class UsageError : public std::runtime_error
 {
 public:
-    explicit UsageError(const QString& text)
-        : std::runtime_error(text.toStdString())
-    {
-    }
+    explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
 /// One subcommand: its options, its help and its work. Parsing, --help, -q and the translation
@@ -85,7 +81,8 @@ protected:
     /// The file arguments; a UsageError when there are none.
     static QStringList requiredFiles(const QCommandLineParser& parser, const QString& what);
     /// The option's value as an integer within [low, high], or `fallback` when not given.
-    static int intValue(const QCommandLineParser& parser, const QString& option, int low, int high, int fallback);
+    static int intValue(const QCommandLineParser& parser, const QString& option, int low, int high,
+                        int fallback);
 
     /// Creates the output folder when it does not exist. False, with the error shown, when it
     /// cannot be made or is not a folder.

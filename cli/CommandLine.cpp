@@ -9,8 +9,7 @@
 #include "cli/PaletteFileCommand.h"
 #include "cli/RecolorCommand.h"
 
-CommandLine::CommandLine(Console& console)
-    : console(console)
+CommandLine::CommandLine(Console& console) : console(console)
 {
     commands.push_back(std::make_unique<ExportCommand>(console));
     commands.push_back(std::make_unique<IndexCommand>(console));
@@ -40,8 +39,8 @@ int CommandLine::run(const QStringList& arguments)
     for (const auto& command : commands)
         if (command->name() == first)
             return command->execute(arguments.mid(2));
-    console.error((first.isEmpty() ? tr("no command given.") : tr("unknown command '%1'.").arg(first))
-                  + QLatin1Char('\n') + tr("Try 'tintwerk-cli --help'."));
+    console.error((first.isEmpty() ? tr("no command given.") : tr("unknown command '%1'.").arg(first)) +
+                  QLatin1Char('\n') + tr("Try 'tintwerk-cli --help'."));
     return ExitUsageFailure;
 }
 

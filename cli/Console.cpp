@@ -9,11 +9,7 @@ constexpr int progressWorthyCount = 8;
 
 } // namespace
 
-Console::Console(std::FILE* out, std::FILE* err)
-    : out(out)
-    , err(err)
-{
-}
+Console::Console(std::FILE* out, std::FILE* err) : out(out), err(err) {}
 
 void Console::print(const QString& text)
 {

@@ -13,13 +13,13 @@
 #include <QFileInfo>
 
 DecodeCommand::DecodeCommand(Console& console)
-    : Command(console, {QStringLiteral("decode"),
-            tr("Turn index images back into their sprites' colors."),
-            tr("--palette Palette_pHASH.png -o DIR INDEX.png..."),
-            tr("Writes each index image in the original colors of its palette, as the window shows it\n"
-               "after \"Open Index Images...\": SPRITE_indexed_pHASH.png becomes SPRITE.png (another\n"
-               "name NAME.png becomes NAME_decoded.png). An index image whose name carries another\n"
-               "palette's hash, or with a pixel that names no color of the palette, is refused.")})
+    : Command(console,
+              {QStringLiteral("decode"), tr("Turn index images back into their sprites' colors."),
+               tr("--palette Palette_pHASH.png -o DIR INDEX.png..."),
+               tr("Writes each index image in the original colors of its palette, as the window shows it\n"
+                  "after \"Open Index Images...\": SPRITE_indexed_pHASH.png becomes SPRITE.png (another\n"
+                  "name NAME.png becomes NAME_decoded.png). An index image whose name carries another\n"
+                  "palette's hash, or with a pixel that names no color of the palette, is refused.")})
 {
 }
 

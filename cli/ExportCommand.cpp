@@ -15,30 +15,33 @@
 #include <stdexcept>
 
 ExportCommand::ExportCommand(Console& console)
-    : Command(console, {QStringLiteral("export"),
-            tr("Write index images, original palette and recolor palette of sprites."),
-            tr("[options] -o DIR SPRITE.png..."),
-            tr("Writes what the window's \"Export Index Images and Palettes...\" writes for these sprites:\n"
-               "one index image per sprite (SPRITE_indexed_pHASH.png), the original palette\n"
-               "(Palette_pHASH.png) and the recolor palette (Recolor_pHASH.png).\n"
-               "\n"
-               "The colors form one group, as after opening the sprites in the window, unless\n"
-               "--groups clusters them (as \"Automatic Group Generation...\" does) or --palette takes\n"
-               "the groups of an existing original palette. --recolor gives the groups the recipes\n"
-               "of a recolor palette. The window's stored preferences are never read: the palette\n"
-               "image options below start at the preferences' built-in defaults.\n"
-               "\n"
-               "When a sprite cannot be read, nothing is written.")})
+    : Command(
+          console,
+          {QStringLiteral("export"),
+           tr("Write index images, original palette and recolor palette of sprites."),
+           tr("[options] -o DIR SPRITE.png..."),
+           tr("Writes what the window's \"Export Index Images and Palettes...\" writes for these sprites:\n"
+              "one index image per sprite (SPRITE_indexed_pHASH.png), the original palette\n"
+              "(Palette_pHASH.png) and the recolor palette (Recolor_pHASH.png).\n"
+              "\n"
+              "The colors form one group, as after opening the sprites in the window, unless\n"
+              "--groups clusters them (as \"Automatic Group Generation...\" does) or --palette takes\n"
+              "the groups of an existing original palette. --recolor gives the groups the recipes\n"
+              "of a recolor palette. The window's stored preferences are never read: the palette\n"
+              "image options below start at the preferences' built-in defaults.\n"
+              "\n"
+              "When a sprite cannot be read, nothing is written.")})
 {
 }
 
 void ExportCommand::addOptions(QCommandLineParser& parser)
 {
     parser.addOption(outputFolderOption());
-    parser.addOption(QCommandLineOption(QStringLiteral("groups"),
-                                        tr("Group the colors automatically into at most N groups (1 to 255)."),
-                                        QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(QStringLiteral("cie"), tr("Cluster with CIE color metrics (with --groups).")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("groups"), tr("Group the colors automatically into at most N groups (1 to 255)."),
+        QStringLiteral("N")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("cie"), tr("Cluster with CIE color metrics (with --groups).")));
     parser.addOption(QCommandLineOption(QStringLiteral("weights"),
                                         tr("Hue, saturation and value weights from 0 to 1 for --groups; "
                                            "default 1,0.5,0.5."),
@@ -47,19 +50,22 @@ void ExportCommand::addOptions(QCommandLineParser& parser)
     parser.addOption(recolorOption(tr("Apply the recipes of this recolor palette (Recolor_pHASH.png).")));
     parser.addOption(QCommandLineOption(QStringLiteral("recolored"),
                                         tr("Also write the recolored images (SPRITE_Recolored.png).")));
-    parser.addOption(QCommandLineOption(QStringLiteral("width"),
-                                        tr("Palette images of this fixed width (8 to 2048; default 16 with a fixed "
-                                           "size)."),
-                                        QStringLiteral("W")));
-    parser.addOption(QCommandLineOption(QStringLiteral("height"),
-                                        tr("Palette images of this fixed height (8 to 2048; default 16 with a fixed "
-                                           "size)."),
-                                        QStringLiteral("H")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("width"),
+                           tr("Palette images of this fixed width (8 to 2048; default 16 with a fixed "
+                              "size)."),
+                           QStringLiteral("W")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("height"),
+                           tr("Palette images of this fixed height (8 to 2048; default 16 with a fixed "
+                              "size)."),
+                           QStringLiteral("H")));
     parser.addOption(QCommandLineOption(QStringLiteral("autosize"),
                                         tr("Palette images 16 wide and just high enough (the default).")));
-    parser.addOption(QCommandLineOption(QStringLiteral("no-metadata"),
-                                        tr("Palette images without recipes, in palette order, and index images in "
-                                           "the flat layout; such palettes cannot be read back.")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("no-metadata"),
+                           tr("Palette images without recipes, in palette order, and index images in "
+                              "the flat layout; such palettes cannot be read back.")));
 }
 
 ExportSettings ExportCommand::exportSettings(const QCommandLineParser& parser)
@@ -89,7 +95,8 @@ ColorClustering::Settings ExportCommand::clusteringSettings(const QCommandLinePa
         valid = valid && weights[i] >= 0.0f && weights[i] <= 1.0f;
     }
     if (!valid)
-        throw UsageError(tr("--weights takes three numbers from 0 to 1 separated by commas, such as 1,0.5,0.5."));
+        throw UsageError(
+            tr("--weights takes three numbers from 0 to 1 separated by commas, such as 1,0.5,0.5."));
     grouping.hueWeight = weights[0];
     grouping.saturationWeight = weights[1];
     grouping.valueWeight = weights[2];
@@ -105,7 +112,8 @@ int ExportCommand::run(const QCommandLineParser& parser)
         throw UsageError(tr("--cie and --weights go with --groups."));
     if (clustering && parser.isSet(QStringLiteral("palette")))
         throw UsageError(tr("--groups and --palette are two ways of grouping; give one."));
-    const ColorClustering::Settings grouping = clustering ? clusteringSettings(parser) : ColorClustering::Settings();
+    const ColorClustering::Settings grouping =
+        clustering ? clusteringSettings(parser) : ColorClustering::Settings();
     const QString folder = requiredValue(parser, QStringLiteral("output"));
     const QStringList files = requiredFiles(parser, tr("sprites"));
 

@@ -21,16 +21,17 @@ constexpr int shownMissingColors = 5;
 } // namespace
 
 IndexCommand::IndexCommand(Console& console)
-    : Command(console, {QStringLiteral("index"),
-            tr("Write index images of new or changed sprites against an existing palette."),
-            tr("--palette Palette_pHASH.png -o DIR SPRITE.png..."),
-            tr("Writes SPRITE_indexed_pHASH.png for each sprite, indexed against the groups of an\n"
-               "original palette written by 'export' or the window, exactly as 'export' would have\n"
-               "written it. No palette is written, so each sprite is independent of the others and a\n"
-               "build system can index only the sprites that changed, in parallel.\n"
-               "\n"
-               "A sprite with a color that the palette lacks is refused and nothing is written for\n"
-               "it; the other sprites are still done, and the exit status is 1.")})
+    : Command(console,
+              {QStringLiteral("index"),
+               tr("Write index images of new or changed sprites against an existing palette."),
+               tr("--palette Palette_pHASH.png -o DIR SPRITE.png..."),
+               tr("Writes SPRITE_indexed_pHASH.png for each sprite, indexed against the groups of an\n"
+                  "original palette written by 'export' or the window, exactly as 'export' would have\n"
+                  "written it. No palette is written, so each sprite is independent of the others and a\n"
+                  "build system can index only the sprites that changed, in parallel.\n"
+                  "\n"
+                  "A sprite with a color that the palette lacks is refused and nothing is written for\n"
+                  "it; the other sprites are still done, and the exit status is 1.")})
 {
 }
 
@@ -75,7 +76,9 @@ int IndexCommand::run(const QCommandLineParser& parser)
             QStringList shown;
             for (const MissingColors::Example& example : examples)
                 shown << tr("#%1 at (%2, %3)")
-                             .arg(QString::number(example.color, 16).rightJustified(8, QLatin1Char('0')).toUpper())
+                             .arg(QString::number(example.color, 16)
+                                      .rightJustified(8, QLatin1Char('0'))
+                                      .toUpper())
                              .arg(example.pixel.x())
                              .arg(example.pixel.y());
             console.error(

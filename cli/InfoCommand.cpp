@@ -40,21 +40,22 @@ QJsonObject recipeFacts(const PaletteGroupRemapParams& recipe)
 } // namespace
 
 InfoCommand::InfoCommand(Console& console)
-    : Command(console, {QStringLiteral("info"),
-            tr("Describe palette images and index images."),
-            tr("[--json] FILE..."),
-            tr("For a palette image: its palette hash (with and without metadata), its colors and\n"
-               "groups, and each group's size, key color and recipe. A recolor palette\n"
-               "(Recolor_pHASH.png) is read with the groups of the original palette beside it,\n"
-               "when there is one, since its own colors may repeat. For any other image, such as an\n"
-               "index image: its size, the palette hash in its name and whether the original palette\n"
-               "of that name lies beside it.")})
+    : Command(console,
+              {QStringLiteral("info"), tr("Describe palette images and index images."),
+               tr("[--json] FILE..."),
+               tr("For a palette image: its palette hash (with and without metadata), its colors and\n"
+                  "groups, and each group's size, key color and recipe. A recolor palette\n"
+                  "(Recolor_pHASH.png) is read with the groups of the original palette beside it,\n"
+                  "when there is one, since its own colors may repeat. For any other image, such as an\n"
+                  "index image: its size, the palette hash in its name and whether the original palette\n"
+                  "of that name lies beside it.")})
 {
 }
 
 void InfoCommand::addOptions(QCommandLineParser& parser)
 {
-    parser.addOption(QCommandLineOption(QStringLiteral("json"), tr("Print a JSON array, one object per file.")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("json"), tr("Print a JSON array, one object per file.")));
 }
 
 int InfoCommand::run(const QCommandLineParser& parser)
@@ -154,12 +155,14 @@ QString InfoCommand::asText(const QJsonObject& facts)
                  .arg(facts[QStringLiteral("height")].toInt());
     if (palette) {
         lines << tr("  hash: %1 (with metadata), %2 (without)")
-                     .arg(facts[QStringLiteral("hash")].toString(), facts[QStringLiteral("hashWithoutMetadata")].toString());
+                     .arg(facts[QStringLiteral("hash")].toString(),
+                          facts[QStringLiteral("hashWithoutMetadata")].toString());
         if (facts.contains(QStringLiteral("original")))
             lines << tr("  groups of the original palette %1")
                          .arg(QDir::toNativeSeparators(facts[QStringLiteral("original")].toString()));
         const QJsonArray groups = facts[QStringLiteral("groups")].toArray();
-        lines << tr("  %1 colors in %n group(s)", nullptr, groups.size()).arg(facts[QStringLiteral("colors")].toInt());
+        lines << tr("  %1 colors in %n group(s)", nullptr, groups.size())
+                     .arg(facts[QStringLiteral("colors")].toInt());
         for (int g = 0; g < groups.size(); ++g) {
             const QJsonObject group = groups[g].toObject();
             const QJsonObject recipe = group[QStringLiteral("recipe")].toObject();
@@ -173,15 +176,15 @@ QString InfoCommand::asText(const QJsonObject& facts)
                          .arg(recipe[QStringLiteral("hueScale")].toDouble())
                          .arg(recipe[QStringLiteral("saturationScale")].toDouble())
                          .arg(recipe[QStringLiteral("valueScale")].toDouble())
-                         .arg(recipe[QStringLiteral("transparent")].toBool() ? tr(", transparent") : QString());
+                         .arg(recipe[QStringLiteral("transparent")].toBool() ? tr(", transparent")
+                                                                             : QString());
         }
     } else if (facts[QStringLiteral("hash")].isNull()) {
         lines << tr("  no palette hash in its name");
     } else {
         lines << tr("  palette hash in its name: %1").arg(facts[QStringLiteral("hash")].toString());
-        lines << (facts[QStringLiteral("paletteFound")].toBool()
-                      ? tr("  original palette found: %1")
-                      : tr("  original palette not found: %1"))
+        lines << (facts[QStringLiteral("paletteFound")].toBool() ? tr("  original palette found: %1")
+                                                                 : tr("  original palette not found: %1"))
                      .arg(QDir::toNativeSeparators(facts[QStringLiteral("palette")].toString()));
     }
     return lines.join(QLatin1Char('\n'));

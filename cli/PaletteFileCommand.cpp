@@ -14,14 +14,15 @@
 #include <stdexcept>
 
 PaletteFileCommand::PaletteFileCommand(Console& console)
-    : Command(console, {QStringLiteral("palette-file"),
-            tr("Write a palette as a GIMP, Adobe, JASC or hex palette file."),
-            tr("--palette Palette_pHASH.png [--recolor Recolor_pHASH.png] -o FILE"),
-            tr("Writes the palette's colors in group order, each group named \"Group 1\", \"Group 2\", ...,\n"
-               "in the format that FILE's suffix names: .gpl (GIMP), .ase (Adobe Swatch Exchange),\n"
-               ".pal (JASC), .act (Adobe Color Table, at most 256 colors) or .hex. With --recolor the\n"
-               "recolored colors are written instead of the original ones. None of these formats\n"
-               "keeps transparency; alpha is dropped, and a notice says so.")})
+    : Command(
+          console,
+          {QStringLiteral("palette-file"), tr("Write a palette as a GIMP, Adobe, JASC or hex palette file."),
+           tr("--palette Palette_pHASH.png [--recolor Recolor_pHASH.png] -o FILE"),
+           tr("Writes the palette's colors in group order, each group named \"Group 1\", \"Group 2\", ...,\n"
+              "in the format that FILE's suffix names: .gpl (GIMP), .ase (Adobe Swatch Exchange),\n"
+              ".pal (JASC), .act (Adobe Color Table, at most 256 colors) or .hex. With --recolor the\n"
+              "recolored colors are written instead of the original ones. None of these formats\n"
+              "keeps transparency; alpha is dropped, and a notice says so.")})
 {
 }
 
@@ -41,8 +42,9 @@ int PaletteFileCommand::run(const QCommandLineParser& parser)
     if (!parser.positionalArguments().isEmpty())
         throw UsageError(tr("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     if (!PaletteFileFormats::fromFileName(output))
-        throw UsageError(tr("the output file's suffix names no palette file format: give .gpl, .ase, .pal, .act "
-                            "or .hex."));
+        throw UsageError(
+            tr("the output file's suffix names no palette file format: give .gpl, .ase, .pal, .act "
+               "or .hex."));
     const bool recolor = parser.isSet(QStringLiteral("recolor"));
 
     Palette palette;

@@ -15,14 +15,15 @@
 #include <stdexcept>
 
 RecolorCommand::RecolorCommand(Console& console)
-    : Command(console, {QStringLiteral("recolor"),
-            tr("Write the recolored images of index images."),
-            tr("--palette Palette_pHASH.png --recolor Recolor_pHASH.png -o DIR INDEX.png..."),
-            tr("Writes SPRITE_Recolored.png for each index image SPRITE_indexed_pHASH.png or\n"
-               "SPRITE_idx_pHASH.png (NAME_Recolored.png for another name NAME.png), recolored with\n"
-               "the recipes of the recolor palette: what the window's \"Export Recolored Images...\"\n"
-               "writes after \"Open Index Images...\" and \"Open Recolor Palette...\". An index image that\n"
-               "does not belong to the palette is refused; the others are still done.")})
+    : Command(
+          console,
+          {QStringLiteral("recolor"), tr("Write the recolored images of index images."),
+           tr("--palette Palette_pHASH.png --recolor Recolor_pHASH.png -o DIR INDEX.png..."),
+           tr("Writes SPRITE_Recolored.png for each index image SPRITE_indexed_pHASH.png or\n"
+              "SPRITE_idx_pHASH.png (NAME_Recolored.png for another name NAME.png), recolored with\n"
+              "the recipes of the recolor palette: what the window's \"Export Recolored Images...\"\n"
+              "writes after \"Open Index Images...\" and \"Open Recolor Palette...\". An index image that\n"
+              "does not belong to the palette is refused; the others are still done.")})
 {
 }
 

@@ -3,9 +3,7 @@
 #include <QColor>
 #include <QRgba64>
 
-ArgbRowReader::ArgbRowReader(const QImage& image)
-    : image(image)
-    , buffer(std::size_t(qMax(image.width(), 0)))
+ArgbRowReader::ArgbRowReader(const QImage& image) : image(image), buffer(std::size_t(qMax(image.width(), 0)))
 {
     switch (image.format()) {
     case QImage::Format_ARGB32:

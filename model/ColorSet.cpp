@@ -10,10 +10,9 @@
 namespace {
 constexpr int block = 8;
 constexpr quint32 alphaBits = 0xff000000u;
-}
+} // namespace
 
-ColorSet::ColorSet(const std::vector<QRgb>& values)
-    : exact(values.size())
+ColorSet::ColorSet(const std::vector<QRgb>& values) : exact(values.size())
 {
     // About sixteen bits per value keeps false passes near one in twenty; the bounds keep an
     // empty set cheap and a huge one within the second-level cache.
@@ -63,7 +62,8 @@ void ColorSet::markRowPortable(const QRgb* in, QRgb* out, int width, QRgb mark) 
 }
 
 #ifdef TINTWERK_HAVE_AVX2_PATH
-__attribute__((target("avx2"))) void ColorSet::markRowAvx2(const QRgb* in, QRgb* out, int width, QRgb mark) const
+__attribute__((target("avx2"))) void ColorSet::markRowAvx2(const QRgb* in, QRgb* out, int width,
+                                                           QRgb mark) const
 {
     const __m256i multiply = _mm256_set1_epi32(int(multiplier));
     const __m128i down = _mm_cvtsi32_si128(shift);

@@ -11,7 +11,7 @@ quint16 to16(double component)
 {
     return quint16(qRound(component * full16));
 }
-}
+} // namespace
 
 QRgba64 HsvToRgb::convert(double hue, double saturation, double value, quint16 alpha)
 {
@@ -36,16 +36,16 @@ QRgba64 HsvToRgb::convert(double hue, double saturation, double value, quint16 a
     // members' scattered hues would mispredict.
     const double q = v * (1.0 - (s * f));
     const double t = v * (1.0 - (s * (1.0 - f)));
-    const quint16 rounded[3] = { to16(v), to16(p), to16(sector & 1 ? q : t) };
+    const quint16 rounded[3] = {to16(v), to16(p), to16(sector & 1 ? q : t)};
 
     // Which of v, p and the rising or falling component each of red, green and blue is.
     static constexpr unsigned char places[6][3] = {
-        { 0, 2, 1 }, // v t p
-        { 2, 0, 1 }, // q v p
-        { 1, 0, 2 }, // p v t
-        { 1, 2, 0 }, // p q v
-        { 2, 1, 0 }, // t p v
-        { 0, 1, 2 }, // v p q
+        {0, 2, 1}, // v t p
+        {2, 0, 1}, // q v p
+        {1, 0, 2}, // p v t
+        {1, 2, 0}, // p q v
+        {2, 1, 0}, // t p v
+        {0, 1, 2}, // v p q
     };
     const unsigned char* place = places[sector];
     return QRgba64::fromRgba64(rounded[place[0]], rounded[place[1]], rounded[place[2]], alpha);

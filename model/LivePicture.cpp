@@ -11,7 +11,8 @@ constexpr QImage::Format indexedFormat = QImage::Format_Indexed8;
 
 template <typename Values, typename PaintNew>
 void LivePicture::update(const std::shared_ptr<const ImagePositions>& positions, const Values& shown,
-                         const Values& wanted, QImage::Format format, QImage& picture, PaintNew paintNew) const
+                         const Values& wanted, QImage::Format format, QImage& picture,
+                         PaintNew paintNew) const
 {
     if (madeLast(positions, picture, format) && positions->repaint(shown, wanted, picture))
         return;
@@ -32,7 +33,8 @@ void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, s
     }
 }
 
-void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, IndexedTable table, QImage& picture)
+void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, IndexedTable table,
+                       QImage& picture)
 {
     update(positions, shownIndexed.entries, table.entries, indexedFormat, picture,
            [&] { return positions->paint(table.entries, table.colors); });
@@ -49,8 +51,8 @@ void LivePicture::show(const std::shared_ptr<const ImagePositions>& positions, I
 bool LivePicture::madeLast(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture,
                            QImage::Format format) const
 {
-    return positions && shownPositions.lock() == positions && !picture.isNull() && picture.cacheKey() == shownKey &&
-           picture.format() == format;
+    return positions && shownPositions.lock() == positions && !picture.isNull() &&
+           picture.cacheKey() == shownKey && picture.format() == format;
 }
 
 void LivePicture::remember(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture)
@@ -71,8 +73,8 @@ void LivePicture::forget()
     shownKey = 0;
 }
 
-bool LivePicture::shows(const std::shared_ptr<const ImagePositions>& positions, const std::vector<QRgb>& table,
-                        const QImage& picture) const
+bool LivePicture::shows(const std::shared_ptr<const ImagePositions>& positions,
+                        const std::vector<QRgb>& table, const QImage& picture) const
 {
     return madeLast(positions, picture, directFormat) && table == shownTable;
 }

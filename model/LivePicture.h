@@ -24,7 +24,8 @@ public:
     /// Makes `picture` show `table` through `positions`, in QImage::Format_ARGB32_Premultiplied;
     /// the table's values must be premultiplied. A null picture results when the positions hold
     /// no pixels.
-    void show(const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table, QImage& picture);
+    void show(const std::shared_ptr<const ImagePositions>& positions, std::vector<QRgb> table,
+              QImage& picture);
     /// The same as an 8-bit indexed picture (QImage::Format_Indexed8) with the table's colors.
     void show(const std::shared_ptr<const ImagePositions>& positions, IndexedTable table, QImage& picture);
 
@@ -39,8 +40,8 @@ private:
     // Brings `picture` from `shown` to `wanted` in place when it is the one made last, paints
     // over it when it has the format, and has paintNew() make a new one otherwise.
     template <typename Values, typename PaintNew>
-    void update(const std::shared_ptr<const ImagePositions>& positions, const Values& shown, const Values& wanted,
-                QImage::Format format, QImage& picture, PaintNew paintNew) const;
+    void update(const std::shared_ptr<const ImagePositions>& positions, const Values& shown,
+                const Values& wanted, QImage::Format format, QImage& picture, PaintNew paintNew) const;
     bool madeLast(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture,
                   QImage::Format format) const;
     void remember(const std::shared_ptr<const ImagePositions>& positions, const QImage& picture);

@@ -16,7 +16,7 @@ quint16 alphaAsSet(const QColor& color)
 
 PaletteColor::HsvReading readingOfHsv(const QColor& hsv)
 {
-    return { hsv.hueF(), hsv.saturationF(), hsv.valueF() };
+    return {hsv.hueF(), hsv.saturationF(), hsv.valueF()};
 }
 
 // The normalizers, here where the remap of every member can have them inline.
@@ -50,7 +50,7 @@ QRgba64 rgbaFromHsv(float hue, float saturation, float value, quint16 alpha)
         hue = 0.0f;
     return HsvToRgb::convert(hue, clampUnit(saturation), clampUnit(value), alpha);
 }
-}
+} // namespace
 
 PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char blue)
     : PaletteColor(QColor(red, green, blue))
@@ -58,11 +58,8 @@ PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char
 }
 
 PaletteColor::PaletteColor(QColor color)
-    : reading(hsvReadingOf(color))
-    , remapAlpha(alphaAsSet(color))
-    , invisible(color.alpha() == 0)
-    , remappedColor(color)
-    , color(color)
+    : reading(hsvReadingOf(color)), remapAlpha(alphaAsSet(color)), invisible(color.alpha() == 0),
+      remappedColor(color), color(color)
 {
 }
 
@@ -121,8 +118,8 @@ void PaletteColor::SetRemapParams(const HsvReading& centroid, const PaletteGroup
     const float valueOffset = static_cast<float>(double(params.valueScale) * (v - vk));
 
     const float hue = wrapHue(static_cast<float>(hk + double(params.hueShift) + double(hueOffset)));
-    const float saturation = clampUnit(
-        static_cast<float>(sk + double(params.saturationShift) + double(saturationOffset)));
+    const float saturation =
+        clampUnit(static_cast<float>(sk + double(params.saturationShift) + double(saturationOffset)));
     const float value = clampUnit(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
 
     // A recipe changes hue, saturation and value only: the soft edge or shadow of a sprite

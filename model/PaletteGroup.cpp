@@ -21,7 +21,7 @@ public:
     {
         for (int k = 0; k < steps; ++k) {
             const double hue = k / double(steps);
-            points[std::size_t(k)] = { std::cos(twoPi * hue), std::sin(twoPi * hue) };
+            points[std::size_t(k)] = {std::cos(twoPi * hue), std::sin(twoPi * hue)};
         }
     }
 
@@ -51,10 +51,10 @@ private:
     };
     std::vector<Point> points;
 };
-}
+} // namespace
 
 PaletteGroup::PaletteGroup(std::vector<std::shared_ptr<PaletteColor>> members)
-    : PaletteGroup(std::move(members), PaletteGroupRemapParams {})
+    : PaletteGroup(std::move(members), PaletteGroupRemapParams{})
 {
 }
 
@@ -85,7 +85,8 @@ void PaletteGroup::RemoveColor(std::shared_ptr<PaletteColor> color)
         const auto removed = quint32(found - colors.begin());
         colorIndex.erase(color->GetColor().rgba());
         colors.erase(found);
-        colorIndex.updatePayloads([removed](quint32 position) { return position > removed ? position - 1 : position; });
+        colorIndex.updatePayloads(
+            [removed](quint32 position) { return position > removed ? position - 1 : position; });
     }
     UpdateRemaps();
 }
@@ -132,7 +133,8 @@ void PaletteGroup::updateRemaps(const PaletteColor::HsvReading& centroid)
 {
     // Read once for the group rather than once per member: every member starts from the same
     // numbers.
-    forEachFetchedAhead(colors, [&](std::size_t, PaletteColor& color) { color.SetRemapParams(centroid, remapParams); });
+    forEachFetchedAhead(
+        colors, [&](std::size_t, PaletteColor& color) { color.SetRemapParams(centroid, remapParams); });
 }
 
 PaletteColor::HsvReading PaletteGroup::calculateCentroids()
@@ -160,7 +162,8 @@ PaletteColor::HsvReading PaletteGroup::calculateCentroids()
     const PaletteColor::HsvReading centroid = PaletteColor::hsvReadingOf(originalCentroid);
     remapCentroid = PaletteColor::colorFromHsv(
         PaletteColor::normalizeH(static_cast<float>(centroid.hue + double(remapParams.hueShift))),
-        PaletteColor::normalizeS(static_cast<float>(centroid.saturation + double(remapParams.saturationShift))),
+        PaletteColor::normalizeS(
+            static_cast<float>(centroid.saturation + double(remapParams.saturationShift))),
         PaletteColor::normalizeV(static_cast<float>(centroid.value + double(remapParams.valueShift))));
     return centroid;
 }
@@ -237,12 +240,13 @@ bool PaletteGroup::attachColor(const std::shared_ptr<PaletteColor>& color)
     return true;
 }
 
-bool PaletteGroup::canReplaceMembers(const std::vector<MemberAt>& leaving, const std::vector<MemberAt>& joining) const
+bool PaletteGroup::canReplaceMembers(const std::vector<MemberAt>& leaving,
+                                     const std::vector<MemberAt>& joining) const
 {
     const auto rising = [](const MemberAt& a, const MemberAt& b) { return a.position >= b.position; };
-    if (mayRepeat || leaving.size() > colors.size()
-        || std::adjacent_find(leaving.begin(), leaving.end(), rising) != leaving.end()
-        || std::adjacent_find(joining.begin(), joining.end(), rising) != joining.end())
+    if (mayRepeat || leaving.size() > colors.size() ||
+        std::adjacent_find(leaving.begin(), leaving.end(), rising) != leaving.end() ||
+        std::adjacent_find(joining.begin(), joining.end(), rising) != joining.end())
         return false;
     const std::size_t count = colors.size() - leaving.size() + joining.size();
     if (!joining.empty() && joining.back().position >= count)
@@ -258,8 +262,8 @@ bool PaletteGroup::canReplaceMembers(const std::vector<MemberAt>& leaving, const
         leavingValues.push_back(entry.value);
     std::sort(leavingValues.begin(), leavingValues.end());
     return std::none_of(joining.begin(), joining.end(), [&](const MemberAt& entry) {
-        return colorIndex.contains(entry.value)
-            && !std::binary_search(leavingValues.begin(), leavingValues.end(), entry.value);
+        return colorIndex.contains(entry.value) &&
+               !std::binary_search(leavingValues.begin(), leavingValues.end(), entry.value);
     });
 }
 

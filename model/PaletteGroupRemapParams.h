@@ -18,10 +18,10 @@ struct PaletteGroupRemapParams
     /// Field-by-field equality (floats compared exactly, so a NaN field never compares equal).
     friend bool operator==(const PaletteGroupRemapParams& a, const PaletteGroupRemapParams& b)
     {
-        return a.hueShift == b.hueShift && a.saturationShift == b.saturationShift
-            && a.valueShift == b.valueShift && a.hueScale == b.hueScale
-            && a.saturationScale == b.saturationScale && a.valueScale == b.valueScale
-            && a.transparent == b.transparent;
+        return a.hueShift == b.hueShift && a.saturationShift == b.saturationShift &&
+               a.valueShift == b.valueShift && a.hueScale == b.hueScale &&
+               a.saturationScale == b.saturationScale && a.valueScale == b.valueScale &&
+               a.transparent == b.transparent;
     }
     friend bool operator!=(const PaletteGroupRemapParams& a, const PaletteGroupRemapParams& b)
     {

@@ -46,7 +46,9 @@ std::vector<PaletteGroup::MemberAt> PaletteGrouping::membersWithValues(const Pal
                                                                        const RgbLookup& valueSet)
 {
     std::vector<PaletteGroup::MemberAt> found;
-    const auto add = [&](QRgb value, quint32 position) { found.push_back({position, value, group.colors[position]}); };
+    const auto add = [&](QRgb value, quint32 position) {
+        found.push_back({position, value, group.colors[position]});
+    };
     // Whichever of the two is smaller is walked, the other asked.
     if (values.size() < group.colorIndex.size()) {
         for (QRgb value : values)
@@ -69,7 +71,8 @@ std::vector<PaletteGroup::MemberAt> PaletteGrouping::membersWithValues(const Pal
     return found;
 }
 
-PaletteGrouping PaletteGrouping::ofMoving(const Palette& palette, const std::vector<std::shared_ptr<PaletteColor>>& colors,
+PaletteGrouping PaletteGrouping::ofMoving(const Palette& palette,
+                                          const std::vector<std::shared_ptr<PaletteColor>>& colors,
                                           const PaletteGroup* target)
 {
     const int groupCount = palette.GetPaletteGroupCount();
@@ -218,8 +221,8 @@ void PaletteGrouping::restoreInto(Palette& palette) const
     if (!settled)
         throw std::runtime_error("A move's record was used before the move was made.");
     for (const GroupState& state : groups)
-        if (state.record == Record::Moved
-            && (state.group->colors.size() != state.count || !state.group->canReplaceMembers(state.leaving, state.joining)))
+        if (state.record == Record::Moved && (state.group->colors.size() != state.count ||
+                                              !state.group->canReplaceMembers(state.leaving, state.joining)))
             throw std::runtime_error("The groups are no longer as the recorded change left them.");
 
     std::vector<std::shared_ptr<PaletteGroup>> restored;

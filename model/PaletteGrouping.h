@@ -26,7 +26,8 @@ public:
     /// are then, which is as they are now whenever every later change has been put back first.
     /// The whole grouping is recorded instead when a group lists a value twice, or when the
     /// move may take most of the grouped colors.
-    static PaletteGrouping ofMoving(const Palette& palette, const std::vector<std::shared_ptr<PaletteColor>>& colors,
+    static PaletteGrouping ofMoving(const Palette& palette,
+                                    const std::vector<std::shared_ptr<PaletteColor>>& colors,
                                     const PaletteGroup* target);
     /// The grouping of the palette now, as far as a change since `earlier` can have changed it:
     /// the groups that `earlier` recorded and the groups it did not know.
@@ -51,8 +52,7 @@ public:
     std::size_t memberEntryCount() const;
 
 private:
-    enum class Record
-    {
+    enum class Record {
         // The group is put back as it is.
         Nothing,
         // Its members in order and its recipe.
@@ -75,12 +75,11 @@ private:
         PaletteGroupRemapParams recipe;
     };
     // Records the groups for which recorded(g) is true (g being the group's position) in full.
-    template <typename Recorded>
-    static PaletteGrouping ofGroups(const Palette& palette, Recorded recorded);
+    template <typename Recorded> static PaletteGrouping ofGroups(const Palette& palette, Recorded recorded);
     static GroupState wholeState(std::shared_ptr<PaletteGroup> group);
     // The members of the group with one of these values (valueSet holding the same), in order.
-    static std::vector<PaletteGroup::MemberAt> membersWithValues(const PaletteGroup& group, const std::vector<QRgb>& values,
-                                                                 const RgbLookup& valueSet);
+    static std::vector<PaletteGroup::MemberAt>
+    membersWithValues(const PaletteGroup& group, const std::vector<QRgb>& values, const RgbLookup& valueSet);
 
     std::vector<GroupState> groups;
     // False from ofMoving until settleMove.

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-void Palette::takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& list, const PaletteGroup* keep)
+void Palette::takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& list,
+                              const PaletteGroup* keep)
 {
     if (list.empty() || groups.empty())
         return;
@@ -68,7 +69,7 @@ void Palette::takeOutOfGroups(const std::vector<std::shared_ptr<PaletteColor>>& 
         if (lastChange[g] != 0)
             changed.push_back(g);
     std::sort(changed.begin(), changed.end(),
-        [&](std::size_t a, std::size_t b) { return lastChange[a] < lastChange[b]; });
+              [&](std::size_t a, std::size_t b) { return lastChange[a] < lastChange[b]; });
     for (std::size_t g : changed) {
         groups[g]->flushDetached();
         groups[g]->UpdateRemaps();
@@ -93,7 +94,8 @@ std::shared_ptr<PaletteGroup> Palette::CreateGroup(const std::vector<std::shared
     return group;
 }
 
-void Palette::AppendGroup(const std::vector<std::shared_ptr<PaletteColor>>& list, std::shared_ptr<PaletteGroup> target)
+void Palette::AppendGroup(const std::vector<std::shared_ptr<PaletteColor>>& list,
+                          std::shared_ptr<PaletteGroup> target)
 {
     if (!target)
         throw std::runtime_error("Cannot add colors to a group that does not exist!");
@@ -107,9 +109,10 @@ void Palette::AppendGroup(const std::vector<std::shared_ptr<PaletteColor>>& list
 
 void Palette::removeEmptyGroups()
 {
-    groups.erase(std::remove_if(groups.begin(), groups.end(),
+    groups.erase(std::remove_if(
+                     groups.begin(), groups.end(),
                      [](const std::shared_ptr<PaletteGroup>& group) { return group->GetColorCount() == 0; }),
-        groups.end());
+                 groups.end());
 }
 
 std::shared_ptr<PaletteGroup> Palette::CreateOrphanGroup()

@@ -47,8 +47,7 @@ std::unique_ptr<QImage> mapPixels(const QImage& source, Map map, LookAhead lookA
     return result;
 }
 
-template <typename Map>
-std::unique_ptr<QImage> mapPixels(const QImage& source, Map map)
+template <typename Map> std::unique_ptr<QImage> mapPixels(const QImage& source, Map map)
 {
     return mapPixels(source, map, [](QRgb) {});
 }
@@ -136,8 +135,9 @@ std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) cons
     std::vector<QRgb> colorOf;
     colorOf.reserve(colors.size() + groups.size());
     for (const auto& group : groups) {
-        forEachFetchedAhead(group->colors,
-            [&](std::size_t, const PaletteColor& color) { colorOf.push_back(color.GetColor().rgba()); });
+        forEachFetchedAhead(group->colors, [&](std::size_t, const PaletteColor& color) {
+            colorOf.push_back(color.GetColor().rgba());
+        });
         colorOf.push_back(opaqueBlack); // the gap after each group
     }
 
@@ -154,8 +154,11 @@ std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
     // The position table with each color's remapped color in place of its position: one read
     // per pixel instead of two dependent ones, which on sheets of many colors are both misses.
     std::vector<QRgb> remapped(colors.size());
-    forEachFetchedAhead(colors, [&](std::size_t i, const PaletteColor& color) { remapped[i] = color.GetRemappedColor().rgba(); });
-    const RgbLookup remappedOf = colorPositions.withPayloads([&](quint32 position) { return remapped[position]; });
+    forEachFetchedAhead(colors, [&](std::size_t i, const PaletteColor& color) {
+        remapped[i] = color.GetRemappedColor().rgba();
+    });
+    const RgbLookup remappedOf =
+        colorPositions.withPayloads([&](quint32 position) { return remapped[position]; });
 
     return mapPixels(
         image,
@@ -201,8 +204,9 @@ std::unique_ptr<QImage> Palette::CreateControlImage(const QImage& image) const
         });
 }
 
-std::unique_ptr<QImage> Palette::CreateSelectionOverlay(const QImage& image,
-    const std::vector<std::shared_ptr<PaletteColor>>& selection) const
+std::unique_ptr<QImage>
+Palette::CreateSelectionOverlay(const QImage& image,
+                                const std::vector<std::shared_ptr<PaletteColor>>& selection) const
 {
     std::vector<QRgb> values;
     values.reserve(selection.size());
@@ -222,12 +226,12 @@ std::unique_ptr<QImage> Palette::CreateSelectionOverlay(const QImage& image,
     const double hue = hsv.hueF();
     const double saturation = hsv.saturationF();
     const double value = hsv.valueF();
-    const QRgb mark = PaletteColor::colorFromHsv(
-        PaletteColor::normalizeH(static_cast<float>(hue + 0.5)),
-        PaletteColor::normalizeS(static_cast<float>(saturation)),
-        value < 0.5 ? PaletteColor::normalizeV(static_cast<float>(value + 0.5))
-                    : PaletteColor::normalizeV(static_cast<float>(value - 0.5)))
-                          .rgba();
+    const QRgb mark =
+        PaletteColor::colorFromHsv(PaletteColor::normalizeH(static_cast<float>(hue + 0.5)),
+                                   PaletteColor::normalizeS(static_cast<float>(saturation)),
+                                   value < 0.5 ? PaletteColor::normalizeV(static_cast<float>(value + 0.5))
+                                               : PaletteColor::normalizeV(static_cast<float>(value - 0.5)))
+            .rgba();
 
     const int width = image.width();
     const int height = image.height();

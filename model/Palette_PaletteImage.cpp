@@ -29,8 +29,8 @@ QRgb pixelFromFloat(float value)
 
 float floatFromPixel(QRgb pixel)
 {
-    const quint32 bits = quint32(qRed(pixel)) | (quint32(qGreen(pixel)) << 8)
-        | (quint32(qBlue(pixel)) << 16) | (quint32(qAlpha(pixel)) << 24);
+    const quint32 bits = quint32(qRed(pixel)) | (quint32(qGreen(pixel)) << 8) |
+                         (quint32(qBlue(pixel)) << 16) | (quint32(qAlpha(pixel)) << 24);
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -38,8 +38,8 @@ float floatFromPixel(QRgb pixel)
 
 std::array<float, metadataFields> metadataOf(const PaletteGroupRemapParams& params)
 {
-    return { params.hueShift, params.saturationShift, params.valueShift,
-        params.hueScale, params.saturationScale, params.valueScale };
+    return {params.hueShift, params.saturationShift, params.valueShift,
+            params.hueScale, params.saturationScale, params.valueScale};
 }
 
 // Pixel number k of an image is column k mod width of row k div width. The reader gives whole
@@ -47,11 +47,7 @@ std::array<float, metadataFields> metadataOf(const PaletteGroupRemapParams& para
 class PixelWalker
 {
 public:
-    explicit PixelWalker(const QImage& image)
-        : reader(image)
-        , width(image.width())
-    {
-    }
+    explicit PixelWalker(const QImage& image) : reader(image), width(image.width()) {}
 
     QRgb at(qint64 k)
     {
@@ -82,14 +78,14 @@ struct FieldRule
     float lowest;
     float highest;
 };
-constexpr std::array<FieldRule, metadataFields> fieldRules { {
-    { "hue shift", -2.0f, 2.0f },
-    { "saturation shift", -100.0f, 100.0f },
-    { "value shift", -100.0f, 100.0f },
-    { "hue scale", -16.0f, 16.0f },
-    { "saturation scale", -16.0f, 16.0f },
-    { "value scale", -16.0f, 16.0f },
-} };
+constexpr std::array<FieldRule, metadataFields> fieldRules{{
+    {"hue shift", -2.0f, 2.0f},
+    {"saturation shift", -100.0f, 100.0f},
+    {"value shift", -100.0f, 100.0f},
+    {"hue scale", -16.0f, 16.0f},
+    {"saturation scale", -16.0f, 16.0f},
+    {"value scale", -16.0f, 16.0f},
+}};
 
 PaletteGroupRemapParams recipeOf(const std::array<float, metadataFields>& fields, std::size_t group)
 {
@@ -126,7 +122,7 @@ struct Run
 } // namespace
 
 std::unique_ptr<QImage> Palette::SaveToPaletteImage(bool useRemappedColors, bool includeMetadata,
-    bool autosize, int width, int height) const
+                                                    bool autosize, int width, int height) const
 {
     const std::vector<std::shared_ptr<PaletteColor>> list = includeMetadata ? getSpacedColorList() : colors;
     const quint64 groupCount = includeMetadata ? groups.size() : 0;
@@ -170,7 +166,8 @@ std::unique_ptr<QImage> Palette::SaveToPaletteImage(bool useRemappedColors, bool
     return image;
 }
 
-void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool replaceGroups, bool applyRecolor)
+void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool replaceGroups,
+                                   bool applyRecolor)
 {
     // New colors with the old groups kept would leave groups holding colors the palette has
     // dropped.
@@ -190,7 +187,7 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
                 const qint64 k = qint64(y) * width + x;
                 if (row[x] == transparentWhite) {
                     if (runBegin >= 0)
-                        runs.push_back({ runBegin, k });
+                        runs.push_back({runBegin, k});
                     runBegin = -1;
                 } else if (runBegin < 0) {
                     runBegin = k;
@@ -198,7 +195,7 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
             }
         }
         if (runBegin >= 0)
-            runs.push_back({ runBegin, qint64(width) * height });
+            runs.push_back({runBegin, qint64(width) * height});
     }
     if (runs.size() < 2)
         throw std::runtime_error("Palette contained no groups!");
@@ -210,7 +207,7 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
         qint64 groupPixels = 0;
         for (std::size_t j = 0; j < groupRuns; ++j)
             groupPixels += runs[j].size();
-        RgbLookup seen { std::size_t(groupPixels) };
+        RgbLookup seen{std::size_t(groupPixels)};
         for (std::size_t j = 0; j < groupRuns; ++j)
             for (qint64 k = runs[j].begin; k < runs[j].end; ++k)
                 if (!seen.insert(pixels.at(k), 0).second)
@@ -259,12 +256,12 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
         for (std::size_t j = 0; j < n; ++j) {
             std::vector<std::shared_ptr<PaletteColor>> list;
             list.reserve(std::size_t(runs[j].size()));
-            RgbLookup inRun { std::size_t(runs[j].size()) };
+            RgbLookup inRun{std::size_t(runs[j].size())};
             bool namedBefore = false;
             for (qint64 k = runs[j].begin; k < runs[j].end; ++k) {
                 std::shared_ptr<PaletteColor> color = replaceColors
-                    ? addPaletteColor(QColor::fromRgba(pixels.at(k)))
-                    : GetPaletteColor(QColor::fromRgba(pixels.at(k)));
+                                                          ? addPaletteColor(QColor::fromRgba(pixels.at(k)))
+                                                          : GetPaletteColor(QColor::fromRgba(pixels.at(k)));
                 if (!color)
                     continue;
                 const QRgb value = color->GetColor().rgba();

@@ -40,7 +40,9 @@ public:
     /// keys, 0 (transparent) for the rest. A group's key changes with every color it gains or
     /// loses, so such a change repaints only the colors that moved instead of every pixel of the
     /// groups. Empty when the palette has more groups than 255.
-    static std::optional<IndexedTable> groupKeyIndexedTable(const Palette& palette, const ImagePositions& positions);
-    static std::vector<QRgb> selectionOverlayTable(const Palette& palette, const ImagePositions& positions,
-                                                   const std::vector<std::shared_ptr<PaletteColor>>& selection);
+    static std::optional<IndexedTable> groupKeyIndexedTable(const Palette& palette,
+                                                            const ImagePositions& positions);
+    static std::vector<QRgb>
+    selectionOverlayTable(const Palette& palette, const ImagePositions& positions,
+                          const std::vector<std::shared_ptr<PaletteColor>>& selection);
 };

@@ -20,8 +20,7 @@ inline void prefetch(const void* address)
 // Calls use(i, object) for every entry of a list of pointers (such as a palette's or a group's
 // colors), fetching the objects a few entries ahead: they lie all over memory, and a big list is
 // otherwise one cache miss per entry.
-template <typename Pointers, typename Use>
-void forEachFetchedAhead(const Pointers& list, Use use)
+template <typename Pointers, typename Use> void forEachFetchedAhead(const Pointers& list, Use use)
 {
     constexpr std::size_t ahead = 8;
     const std::size_t count = list.size();

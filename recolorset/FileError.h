@@ -11,9 +11,7 @@ class FileError : public std::runtime_error
 {
 public:
     FileError(const QString& fileName, const QString& text, const QString& detail)
-        : std::runtime_error(text.toStdString())
-        , file(fileName)
-        , why(detail)
+        : std::runtime_error(text.toStdString()), file(fileName), why(detail)
     {
     }
 

@@ -5,8 +5,7 @@
 #include <QFile>
 #include <QImage>
 
-ImageFileReader::ImageFileReader(const QString& fileName)
-    : file(fileName)
+ImageFileReader::ImageFileReader(const QString& fileName) : file(fileName)
 {
     QFile device(fileName);
     if (!device.open(QIODevice::ReadOnly)) {

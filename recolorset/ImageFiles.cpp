@@ -128,7 +128,9 @@ bool writeCompletely(QIODevice& device, const QByteArray& bytes, QString* error)
         const qint64 size = device.size();
         if (size < start + bytes.size())
             return fail(device, errno,
-                        tr("Only %1 of %2 bytes reached the file.").arg(qMax<qint64>(0, size - start)).arg(bytes.size()),
+                        tr("Only %1 of %2 bytes reached the file.")
+                            .arg(qMax<qint64>(0, size - start))
+                            .arg(bytes.size()),
                         error);
     }
     return true;

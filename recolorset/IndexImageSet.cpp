@@ -17,7 +17,8 @@ bool IndexImageSet::findForeignIndex(const QImage& indexImage, const Palette& pa
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(row[x]) == 0)
                 continue;
-            const quint32 index = quint32(qRed(row[x])) | quint32(qGreen(row[x])) << 8 | quint32(qBlue(row[x])) << 16;
+            const quint32 index =
+                quint32(qRed(row[x])) | quint32(qGreen(row[x])) << 8 | quint32(qBlue(row[x])) << 16;
             if (index >= spaced.size() || !spaced[index]) {
                 *found = {QPoint(x, y), index};
                 return true;

@@ -18,11 +18,13 @@ PaletteFileContent PaletteFileContent::fromPalette(const Palette& palette, bool 
         PaletteFileGroup entry;
         entry.name = QCoreApplication::translate("PaletteFileContent", "Group %1").arg(g + 1);
         if (useRemappedColors && group->GetRemapParams().transparent)
-            entry.name = QCoreApplication::translate("PaletteFileContent", "%1 (transparent)").arg(entry.name);
+            entry.name =
+                QCoreApplication::translate("PaletteFileContent", "%1 (transparent)").arg(entry.name);
         const auto colors = group->GetAllColors();
         entry.colors.reserve(colors.size());
         for (const auto& color : colors)
-            entry.colors.push_back(useRemappedColors ? color->GetRemappedColor().rgba() : color->GetColor().rgba());
+            entry.colors.push_back(useRemappedColors ? color->GetRemappedColor().rgba()
+                                                     : color->GetColor().rgba());
         content.groups.push_back(std::move(entry));
     }
     return content;

@@ -26,7 +26,8 @@ struct PaletteFileContent
     /// colors' original values, or with useRemappedColors their recolored values. In the recolor
     /// case a group whose recipe makes it fully transparent keeps its colors as they are and gets
     /// " (transparent)" after its name.
-    static PaletteFileContent fromPalette(const Palette& palette, bool useRemappedColors, const QString& name);
+    static PaletteFileContent fromPalette(const Palette& palette, bool useRemappedColors,
+                                          const QString& name);
 
     /// The number of colors over all groups.
     int colorCount() const;

@@ -57,7 +57,8 @@ QByteArray ase(const PaletteFileContent& content)
             out << quint16(colorEntry) << quint32(aseNameBytes(name) + 4 + 3 * 4 + 2);
             writeAseName(out, name);
             out.writeRawData("RGB ", 4);
-            out << float(qRed(color) / 255.0f) << float(qGreen(color) / 255.0f) << float(qBlue(color) / 255.0f);
+            out << float(qRed(color) / 255.0f) << float(qGreen(color) / 255.0f)
+                << float(qBlue(color) / 255.0f);
             out << qint16(normalColor);
         }
         out << quint16(groupEnd) << quint32(0);
@@ -69,10 +70,11 @@ QByteArray colorTable(const PaletteFileContent& content)
 {
     const int count = content.colorCount();
     if (count > 256)
-        throw std::runtime_error(QCoreApplication::translate("PaletteFileEncoders",
-                                     "An Adobe Color Table holds at most 256 colors; this palette has %1.")
-                                     .arg(count)
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("PaletteFileEncoders",
+                                        "An Adobe Color Table holds at most 256 colors; this palette has %1.")
+                .arg(count)
+                .toStdString());
     QByteArray bytes(768, '\0');
     int k = 0;
     for (const PaletteFileGroup& group : content.groups)

@@ -39,8 +39,8 @@ QByteArray jasc(const PaletteFileContent& content)
     QByteArray bytes = "JASC-PAL\r\n0100\r\n" + QByteArray::number(content.colorCount()) + "\r\n";
     for (const PaletteFileGroup& group : content.groups)
         for (QRgb color : group.colors)
-            bytes += QByteArray::number(qRed(color)) + ' ' + QByteArray::number(qGreen(color)) + ' '
-                     + QByteArray::number(qBlue(color)) + "\r\n";
+            bytes += QByteArray::number(qRed(color)) + ' ' + QByteArray::number(qGreen(color)) + ' ' +
+                     QByteArray::number(qBlue(color)) + "\r\n";
     return bytes;
 }
 

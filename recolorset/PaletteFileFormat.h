@@ -7,8 +7,7 @@
 
 /// The palette file formats of other painting and pixel-art programs that palettes can be
 /// written in. None of them stores alpha.
-enum class PaletteFileFormat
-{
+enum class PaletteFileFormat {
     Gimp,       ///< GIMP palette, ".gpl"
     Ase,        ///< Adobe Swatch Exchange, ".ase"
     Jasc,       ///< JASC (Paint Shop Pro) palette, ".pal"

@@ -40,14 +40,16 @@ void PaletteFileWriter::write(const QString& fileName, const PaletteFileContent&
     const QString shown = QDir::toNativeSeparators(fileName);
     const auto format = PaletteFileFormats::fromFileName(fileName);
     if (!format)
-        throw std::runtime_error(tr("%1: the suffix names no palette file format (gpl, ase, pal, act or hex).")
-                                     .arg(shown)
-                                     .toStdString());
+        throw std::runtime_error(
+            tr("%1: the suffix names no palette file format (gpl, ase, pal, act or hex).")
+                .arg(shown)
+                .toStdString());
     QByteArray bytes;
     try {
         bytes = encode(*format, content);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(shown, QString::fromStdString(error.what())).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1: %2").arg(shown, QString::fromStdString(error.what())).toStdString());
     }
     QString error;
     if (!saveFileAtomically(bytes, fileName, &error))

@@ -77,8 +77,8 @@ qint64 PaletteImageFile::colorCount(const QImage& image)
     return countRuns(image).groupPixels;
 }
 
-void PaletteImageFile::load(Palette& palette, const QImage& image, const QString& fileName, bool replaceColors,
-                            bool replaceGroups, bool applyRecolor)
+void PaletteImageFile::load(Palette& palette, const QImage& image, const QString& fileName,
+                            bool replaceColors, bool replaceGroups, bool applyRecolor)
 {
     try {
         palette.LoadFromPaletteImage(image, replaceColors, replaceGroups, applyRecolor);

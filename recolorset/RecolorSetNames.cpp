@@ -88,7 +88,9 @@ QString hashFromIndexImageName(const QString& fileName)
 
 QString originalPalettePathFor(const QString& indexImageFile)
 {
-    return QFileInfo(indexImageFile).dir().filePath(originalPaletteName(hashFromIndexImageName(indexImageFile)));
+    return QFileInfo(indexImageFile)
+        .dir()
+        .filePath(originalPaletteName(hashFromIndexImageName(indexImageFile)));
 }
 
 } // namespace RecolorSetNames

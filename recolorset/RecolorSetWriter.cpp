@@ -10,8 +10,7 @@
 #include <stdexcept>
 
 RecolorSetWriter::RecolorSetWriter(const Palette& palette, const ExportSettings& settings)
-    : palette(palette)
-    , settings(settings)
+    : palette(palette), settings(settings)
 {
 }
 
@@ -56,16 +55,19 @@ void RecolorSetWriter::writeEach(const ImageSet& images, const QString& folder, 
     }
 }
 
-void RecolorSetWriter::writeIndexImages(const ImageSet& images, const QString& folder, WriteReport& report) const
+void RecolorSetWriter::writeIndexImages(const ImageSet& images, const QString& folder,
+                                        WriteReport& report) const
 {
     checkNotEmpty();
     const QString hash = paletteHash();
     writeEach(
-        images, folder, report, [&](const QString& base) { return RecolorSetNames::indexImageName(base, hash); },
+        images, folder, report,
+        [&](const QString& base) { return RecolorSetNames::indexImageName(base, hash); },
         [&](const QImage& image) { return palette.CreateIndexImage(image, true); });
 }
 
-void RecolorSetWriter::writePalette(bool useRemappedColors, const QString& fileName, WriteReport& report) const
+void RecolorSetWriter::writePalette(bool useRemappedColors, const QString& fileName,
+                                    WriteReport& report) const
 {
     checkNotEmpty();
     if (!report.proceed())
@@ -73,12 +75,14 @@ void RecolorSetWriter::writePalette(bool useRemappedColors, const QString& fileN
     report.save(*paletteImage(useRemappedColors), fileName);
 }
 
-void RecolorSetWriter::writeRecolorSet(const ImageSet& images, const QString& folder, WriteReport& report) const
+void RecolorSetWriter::writeRecolorSet(const ImageSet& images, const QString& folder,
+                                       WriteReport& report) const
 {
     checkNotEmpty();
     const QString hash = paletteHash();
     writeEach(
-        images, folder, report, [&](const QString& base) { return RecolorSetNames::setIndexImageName(base, hash); },
+        images, folder, report,
+        [&](const QString& base) { return RecolorSetNames::setIndexImageName(base, hash); },
         [&](const QImage& image) { return palette.CreateIndexImage(image, settings.includeMetadata); });
     const QDir dir(folder);
     writePalette(false, dir.filePath(RecolorSetNames::originalPaletteName(hash)), report);

@@ -10,7 +10,7 @@ namespace {
 // Vertical travel, in pixels, that a trackpad gesture needs for one zoom step.
 constexpr int trackpadPixelsPerStep = 49;
 
-QPointF wheelPosition(const QWheelEvent *event)
+QPointF wheelPosition(const QWheelEvent* event)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
     return event->position();
@@ -21,7 +21,7 @@ QPointF wheelPosition(const QWheelEvent *event)
 
 // The wheel's travel along one axis, preferring the vertical one, as an ordinary mouse
 // wheel reports it.
-int singleAxisDelta(const QWheelEvent *event)
+int singleAxisDelta(const QWheelEvent* event)
 {
     const QPoint angle = event->angleDelta();
     return angle.y() != 0 ? angle.y() : angle.x();
@@ -29,10 +29,7 @@ int singleAxisDelta(const QWheelEvent *event)
 
 } // namespace
 
-ClickableImage::ClickableImage(QWidget *parent)
-    : QLabel(parent)
-{
-}
+ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent) {}
 
 void ClickableImage::setOpacityF(float value)
 {
@@ -44,24 +41,24 @@ void ClickableImage::setOpacityF(float value)
     update();
 }
 
-void ClickableImage::setPicture(const QImage &picture)
+void ClickableImage::setPicture(const QImage& picture)
 {
     shownPicture = picture;
     update();
 }
 
-void ClickableImage::mousePressEvent(QMouseEvent *event)
+void ClickableImage::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         emit imageClicked(event->localPos());
 }
 
-void ClickableImage::mouseReleaseEvent(QMouseEvent *)
+void ClickableImage::mouseReleaseEvent(QMouseEvent*)
 {
     // Selection happens on press; the release must not reach QLabel's text interaction.
 }
 
-void ClickableImage::wheelEvent(QWheelEvent *event)
+void ClickableImage::wheelEvent(QWheelEvent* event)
 {
     if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
         // Let the scroll area behind the image scroll as usual.
@@ -109,7 +106,7 @@ void ClickableImage::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-void ClickableImage::paintEvent(QPaintEvent *event)
+void ClickableImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     drawFrame(&painter);

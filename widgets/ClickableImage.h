@@ -20,7 +20,7 @@ class ClickableImage : public QLabel
 
 public:
     /// Creates the image fully opaque.
-    explicit ClickableImage(QWidget *parent = nullptr);
+    explicit ClickableImage(QWidget* parent = nullptr);
 
     /// Sets the opacity at which the pixmap is painted, clamped to 0..1, and repaints.
     void setOpacityF(float value);
@@ -31,7 +31,7 @@ public:
     /// Paints this picture instead of the pixmap, sharing its pixels. A premultiplied picture
     /// (QImage::Format_ARGB32_Premultiplied) is drawn without any conversion, an 8-bit indexed one
     /// converts only the part in sight, once; a null one gives the pixmap back its place.
-    void setPicture(const QImage &picture);
+    void setPicture(const QImage& picture);
     /// The picture painted, or a null image.
     QImage picture() const { return shownPicture; }
 
@@ -47,10 +47,10 @@ signals:
     void imageWheelZoomed(QPointF localPosition, int zoomDelta);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage shownPicture;

@@ -12,14 +12,14 @@ class ClickableSwatch : public QFrame
     Q_OBJECT
 
 public:
-    explicit ClickableSwatch(QWidget *parent = nullptr);
+    explicit ClickableSwatch(QWidget* parent = nullptr);
 
 signals:
     /// Emitted when a mouse button is released after a press on this swatch, whichever the
     /// button; \a swatch is this swatch.
-    void swatchClicked(ClickableSwatch *swatch);
+    void swatchClicked(ClickableSwatch* swatch);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -14,7 +14,7 @@ class ConvertedPart
 public:
     /// Draws `picture` stretched over `target`, as QPainter::drawImage(target, picture) does;
     /// only `visible` (in the painter's coordinates, like `target`) needs drawing.
-    void draw(QPainter &painter, const QRect &target, const QRect &visible, const QImage &picture);
+    void draw(QPainter& painter, const QRect& target, const QRect& visible, const QImage& picture);
 
     /// The pixels of the picture kept converted, and where they lie in it; empty before the
     /// first draw and while zoomed out so far that converting costs more than drawing.

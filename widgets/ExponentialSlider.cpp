@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-ExponentialSlider::ExponentialSlider(QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::ExponentialSlider)
+ExponentialSlider::ExponentialSlider(QWidget* parent) : QWidget(parent), ui(new Ui::ExponentialSlider)
 {
     ui->setupUi(this);
 }
@@ -68,8 +66,7 @@ void ExponentialSlider::showValue(float value)
     ui->valueLabel->setText(multiplierText(value));
 }
 
-void ExponentialSlider::setExponentialMapping(float base, float lowestExponent,
-                                              float highestExponent)
+void ExponentialSlider::setExponentialMapping(float base, float lowestExponent, float highestExponent)
 {
     mappingBase = base;
     minExponent = lowestExponent;
@@ -77,8 +74,7 @@ void ExponentialSlider::setExponentialMapping(float base, float lowestExponent,
     emit onValueChanged(value());
 }
 
-void ExponentialSlider::setEndcapBehavior(bool minEnabled, float minValue, bool maxEnabled,
-                                          float maxValue)
+void ExponentialSlider::setEndcapBehavior(bool minEnabled, float minValue, bool maxEnabled, float maxValue)
 {
     minEndcapEnabled = minEnabled;
     minEndcapValue = minValue;

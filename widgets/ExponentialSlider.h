@@ -21,7 +21,7 @@ class ExponentialSlider : public QWidget
 public:
     /// Builds the slider at its middle position with base 4, exponents -1.25 to 0.75, the
     /// lowest position an endcap for 0 and no endcap at the top.
-    explicit ExponentialSlider(QWidget *parent = nullptr);
+    explicit ExponentialSlider(QWidget* parent = nullptr);
     ~ExponentialSlider() override;
 
     /// The value of the current slider position.

@@ -30,16 +30,14 @@ float zoomFactorOf(int level)
 }
 
 // Zoomed size of a picture; partial pixels are dropped.
-QSize zoomedSize(const QImage &picture, float factor)
+QSize zoomedSize(const QImage& picture, float factor)
 {
     return QSize(int(float(picture.width()) * factor), int(float(picture.height()) * factor));
 }
 
 } // namespace
 
-ImageViewer::ImageViewer(QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::ImageViewer)
+ImageViewer::ImageViewer(QWidget* parent) : QWidget(parent), ui(new Ui::ImageViewer)
 {
     ui->setupUi(this);
 
@@ -55,13 +53,10 @@ ImageViewer::ImageViewer(QWidget *parent)
 
     connect(ui->baseImage, &ClickableImage::imageClicked, this,
             qOverload<QPointF>(&ImageViewer::imageClicked));
-    connect(ui->baseImage, &ClickableImage::imageWheelZoomed, this,
-            &ImageViewer::onImageWheelZoomed);
+    connect(ui->baseImage, &ClickableImage::imageWheelZoomed, this, &ImageViewer::onImageWheelZoomed);
     connect(selectionTimer, &QTimer::timeout, this, &ImageViewer::animateSelection);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &ImageViewer::onHScrollChanged);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &ImageViewer::onVScrollChanged);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &ImageViewer::onHScrollChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ImageViewer::onVScrollChanged);
 }
 
 ImageViewer::~ImageViewer() = default;
@@ -70,7 +65,7 @@ namespace {
 
 // Drawing premultiplied pixels needs no conversion; nor does drawing an indexed picture, whose
 // few colors are converted as its pixels are drawn, and only the pixels in sight.
-QImage drawable(const QImage &image)
+QImage drawable(const QImage& image)
 {
     if (image.isNull() || !image.hasAlphaChannel() || image.format() == QImage::Format_ARGB32_Premultiplied ||
         image.format() == QImage::Format_Indexed8)
@@ -80,7 +75,7 @@ QImage drawable(const QImage &image)
 
 } // namespace
 
-void ImageViewer::SetImage(const QImage &image)
+void ImageViewer::SetImage(const QImage& image)
 {
     shownImage = drawable(image);
     refreshImageZoom();
@@ -104,7 +99,7 @@ QImage ImageViewer::image() const
     return shownImage.value_or(QImage());
 }
 
-void ImageViewer::SetSelectionOverlay(const QImage &overlay)
+void ImageViewer::SetSelectionOverlay(const QImage& overlay)
 {
     // A new selection starts its pulse from invisible so that the change is seen at once.
     selectionPhase = 0.0f;
@@ -170,17 +165,17 @@ QString ImageViewer::title() const
     return ui->label->text();
 }
 
-void ImageViewer::setTitle(const QString &text)
+void ImageViewer::setTitle(const QString& text)
 {
     ui->label->setText(text);
 }
 
-QScrollBar *ImageViewer::horizontalScrollBar() const
+QScrollBar* ImageViewer::horizontalScrollBar() const
 {
     return ui->scrollArea->horizontalScrollBar();
 }
 
-QScrollBar *ImageViewer::verticalScrollBar() const
+QScrollBar* ImageViewer::verticalScrollBar() const
 {
     return ui->scrollArea->verticalScrollBar();
 }
@@ -253,7 +248,8 @@ void ImageViewer::storeRelativeScroll(QPoint anchor)
     const float factor = GetZoomFactor();
     const QPoint offset = contentOffset();
     zoomAnchor = anchor;
-    relativeScroll = QVector2D(float(anchor.x() - offset.x()) / factor, float(anchor.y() - offset.y()) / factor);
+    relativeScroll =
+        QVector2D(float(anchor.x() - offset.x()) / factor, float(anchor.y() - offset.y()) / factor);
     scrollRestorePending = true;
 }
 
@@ -294,8 +290,7 @@ void ImageViewer::refreshImageZoom()
 
 QPoint ImageViewer::viewCenter() const
 {
-    return QPoint(int(0.5f * float(ui->scrollArea->width())),
-                  int(0.5f * float(ui->scrollArea->height())));
+    return QPoint(int(0.5f * float(ui->scrollArea->width())), int(0.5f * float(ui->scrollArea->height())));
 }
 
 void ImageViewer::zoomTo(int level, QPoint anchor)

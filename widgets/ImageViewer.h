@@ -26,14 +26,14 @@ class ImageViewer : public QWidget
 
 public:
     /// Builds an empty viewer at factor 1 with the title "Image Viewer".
-    explicit ImageViewer(QWidget *parent = nullptr);
+    explicit ImageViewer(QWidget* parent = nullptr);
     ~ImageViewer() override;
 
     /// Shows the image at the current zoom factor, replacing any earlier one. The pixels are
     /// shared, not copied; an image with alpha that is not premultiplied is converted once here,
     /// so that drawing never converts the whole image. An 8-bit indexed image is kept as it is:
     /// drawing converts only the pixels in sight, through its color table.
-    void SetImage(const QImage &image);
+    void SetImage(const QImage& image);
     /// Stops showing an image.
     void ClearImage();
     /// Stops showing the image and hands it over, so that its pixels can change in place (no
@@ -44,7 +44,7 @@ public:
 
     /// Lays the overlay over the image, sharing its pixels as SetImage() does (several viewers
     /// can share one), and starts its pulse from invisible.
-    void SetSelectionOverlay(const QImage &overlay);
+    void SetSelectionOverlay(const QImage& overlay);
     /// Removes the overlay and stops its pulse.
     void ClearSelectionOverlay();
     /// Removes the overlay, stops its pulse and hands the overlay over, as takeImage() does.
@@ -69,12 +69,12 @@ public:
     /// The title line above the view.
     QString title() const;
     /// Sets the title line above the view.
-    void setTitle(const QString &text);
+    void setTitle(const QString& text);
 
     /// The view's horizontal scroll bar.
-    QScrollBar *horizontalScrollBar() const;
+    QScrollBar* horizontalScrollBar() const;
     /// The view's vertical scroll bar.
-    QScrollBar *verticalScrollBar() const;
+    QScrollBar* verticalScrollBar() const;
 
     /// Reports the current scroll position through scrollChanged(), unless a zoom is still
     /// waiting to restore its scroll position.
@@ -89,7 +89,7 @@ signals:
     /// Emitted when the image is pressed with the left mouse button; \a pixel is the image
     /// pixel under the pointer and \a source is this viewer. A private slot shares the name,
     /// so connect with qOverload<QPoint, ImageViewer *>(&ImageViewer::imageClicked).
-    void imageClicked(QPoint pixel, ImageViewer *source);
+    void imageClicked(QPoint pixel, ImageViewer* source);
 
     /// Emitted when the scroll position changes, except while a zoom restores it.
     void scrollChanged(int hScroll, int vScroll);
@@ -118,7 +118,7 @@ private:
     std::unique_ptr<Ui::ImageViewer> ui;
     std::optional<QImage> shownImage;
     std::optional<QImage> shownOverlay;
-    QTimer *selectionTimer = nullptr;
+    QTimer* selectionTimer = nullptr;
     float selectionPhase = 0.0f;
     int zoomLevel = 0;
     // The image point (in unzoomed pixels) that lay under zoomAnchor when the zoom started

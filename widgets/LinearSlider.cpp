@@ -18,9 +18,7 @@ constexpr int maxHalfWidth = std::numeric_limits<int>::max() / (2 * resolution);
 
 } // namespace
 
-LinearSlider::LinearSlider(QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::LinearSlider)
+LinearSlider::LinearSlider(QWidget* parent) : QWidget(parent), ui(new Ui::LinearSlider)
 {
     ui->setupUi(this);
 
@@ -42,8 +40,8 @@ void LinearSlider::setValue(float value)
     const double limit = double(maxRangeIndex()) * halfWidth * resolution;
     const int position = int(qBound(-limit, double(stepped), limit));
 
-    if (stepped < float(ui->horizontalSlider->minimum())
-        || stepped > float(ui->horizontalSlider->maximum())) {
+    if (stepped < float(ui->horizontalSlider->minimum()) ||
+        stepped > float(ui->horizontalSlider->maximum())) {
         rangeIndex = (position / resolution) / halfWidth;
         updateRange();
     }
@@ -64,7 +62,7 @@ void LinearSlider::updateRange()
     ui->horizontalSlider->setRange((rangeIndex - 1) * step, (rangeIndex + 1) * step);
 }
 
-void LinearSlider::setValueUnit(const QString &text)
+void LinearSlider::setValueUnit(const QString& text)
 {
     unit = text;
     updateText();

@@ -17,16 +17,14 @@ class LinearSlider : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString unit READ valueUnit WRITE setValueUnit DESIGNABLE true STORED true)
-    Q_PROPERTY(int rangeHalfWidth READ rangeHalfWidth WRITE setRangeHalfWidth DESIGNABLE true
-                   STORED true)
-    Q_PROPERTY(bool showRangeButtons READ showRangeButtons WRITE setShowRangeButtons
-                   DESIGNABLE true STORED true)
-    Q_PROPERTY(float value READ value WRITE setValue NOTIFY onValueChanged DESIGNABLE true
-                   STORED true)
+    Q_PROPERTY(int rangeHalfWidth READ rangeHalfWidth WRITE setRangeHalfWidth DESIGNABLE true STORED true)
+    Q_PROPERTY(
+        bool showRangeButtons READ showRangeButtons WRITE setShowRangeButtons DESIGNABLE true STORED true)
+    Q_PROPERTY(float value READ value WRITE setValue NOTIFY onValueChanged DESIGNABLE true STORED true)
 
 public:
     /// Builds a slider at 0 over -100..100 with the unit "%" and the range buttons hidden.
-    explicit LinearSlider(QWidget *parent = nullptr);
+    explicit LinearSlider(QWidget* parent = nullptr);
     ~LinearSlider() override;
 
     /// Moves the slider to the tenth of a unit nearest to \a value (halves away from zero).
@@ -48,7 +46,7 @@ public:
     void updateRange();
 
     /// Sets the text shown after every number, such as "%", and rewrites the labels.
-    void setValueUnit(const QString &text);
+    void setValueUnit(const QString& text);
     /// The text shown after every number.
     QString valueUnit() const { return unit; }
 

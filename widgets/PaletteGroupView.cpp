@@ -7,17 +7,13 @@
 
 #include <utility>
 
-PaletteGroupView::PaletteGroupView(std::shared_ptr<PaletteGroup> group, QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::PaletteGroupView)
-    , paletteGroup(std::move(group))
+PaletteGroupView::PaletteGroupView(std::shared_ptr<PaletteGroup> group, QWidget* parent)
+    : QWidget(parent), ui(new Ui::PaletteGroupView), paletteGroup(std::move(group))
 {
     ui->setupUi(this);
 
-    connect(ui->recolorSwatch, &ClickableSwatch::swatchClicked, this,
-            &PaletteGroupView::swatchClicked);
-    connect(ui->colorSwatch, &ClickableSwatch::swatchClicked, this,
-            &PaletteGroupView::swatchClicked);
+    connect(ui->recolorSwatch, &ClickableSwatch::swatchClicked, this, &PaletteGroupView::swatchClicked);
+    connect(ui->colorSwatch, &ClickableSwatch::swatchClicked, this, &PaletteGroupView::swatchClicked);
 
     updateSwatchColors();
     setSelected(false);
@@ -80,7 +76,7 @@ void PaletteGroupView::updateToolTip()
     setToolTip(number > 0 ? tr("Group %1: %2").arg(number).arg(text) : text);
 }
 
-void PaletteGroupView::paintSwatch(ClickableSwatch *swatch, const QColor &color)
+void PaletteGroupView::paintSwatch(ClickableSwatch* swatch, const QColor& color)
 {
     // Every color group, so that a view in an inactive or disabled window still shows the
     // group's real colors.
@@ -90,7 +86,7 @@ void PaletteGroupView::paintSwatch(ClickableSwatch *swatch, const QColor &color)
     swatch->setAutoFillBackground(true);
 }
 
-void PaletteGroupView::swatchClicked(ClickableSwatch *swatch)
+void PaletteGroupView::swatchClicked(ClickableSwatch* swatch)
 {
     if (swatch == ui->colorSwatch)
         emit paletteGroupControlClicked(this);

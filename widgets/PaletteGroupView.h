@@ -20,7 +20,7 @@ class PaletteGroupView : public QWidget
 
 public:
     /// Shows \a group, unselected. An empty handle leaves both swatches unpainted.
-    explicit PaletteGroupView(std::shared_ptr<PaletteGroup> group, QWidget *parent = nullptr);
+    explicit PaletteGroupView(std::shared_ptr<PaletteGroup> group, QWidget* parent = nullptr);
     ~PaletteGroupView() override;
 
     /// Holds \a group instead of the current one and repaints the swatches from it. An empty
@@ -46,17 +46,17 @@ public:
 
 signals:
     /// Emitted when either swatch is clicked, after the swatch's own signal below.
-    void paletteGroupClicked(PaletteGroupView *view);
+    void paletteGroupClicked(PaletteGroupView* view);
     /// Emitted when the upper (original color) swatch is clicked.
-    void paletteGroupControlClicked(PaletteGroupView *view);
+    void paletteGroupControlClicked(PaletteGroupView* view);
     /// Emitted when the lower (recolor) swatch is clicked.
-    void paletteGroupShiftedClicked(PaletteGroupView *view);
+    void paletteGroupShiftedClicked(PaletteGroupView* view);
 
 private slots:
-    void swatchClicked(ClickableSwatch *swatch);
+    void swatchClicked(ClickableSwatch* swatch);
 
 private:
-    void paintSwatch(ClickableSwatch *swatch, const QColor &color);
+    void paintSwatch(ClickableSwatch* swatch, const QColor& color);
     void updateToolTip();
 
     std::unique_ptr<Ui::PaletteGroupView> ui;

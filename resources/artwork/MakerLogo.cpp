@@ -46,7 +46,8 @@ void drawEmblem(QPainter& painter, const QPointF& centre, qreal radius)
     {
         qreal x, top, lean;
     };
-    const Stalk stalks[] = {{-0.42, -0.05, -0.06}, {-0.22, -0.38, 0.04}, {-0.02, -0.18, 0.10}, {0.20, 0.02, 0.05}};
+    const Stalk stalks[] = {
+        {-0.42, -0.05, -0.06}, {-0.22, -0.38, 0.04}, {-0.02, -0.18, 0.10}, {0.20, 0.02, 0.05}};
     for (const Stalk& stalk : stalks) {
         const QPointF base(centre.x() + radius * stalk.x, centre.y() + radius * 0.75);
         const QPointF tip(centre.x() + radius * (stalk.x + stalk.lean), centre.y() + radius * stalk.top);
@@ -115,8 +116,8 @@ QImage render(int width, int height)
     painter.fillPath(text, Deep);
 
     // A thin rule under the word, in the reed color, ties it to the emblem.
-    painter.fillRect(QRectF(left + 4, baseline + metrics.descent() + height * 0.03, available - 8, height * 0.018),
-                     Reed);
+    painter.fillRect(
+        QRectF(left + 4, baseline + metrics.descent() + height * 0.03, available - 8, height * 0.018), Reed);
     painter.end();
 
     return image.convertToFormat(QImage::Format_ARGB32);

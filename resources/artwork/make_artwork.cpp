@@ -56,7 +56,8 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     ok &= savePng(Motif::inkDrop(383, true), resources + QStringLiteral("/images/tintwerk_logo.png"));
-    ok &= savePng(MakerLogo::render(931, 461), resources + QStringLiteral("/images/marrowfen_logo_transparent.png"));
+    ok &= savePng(MakerLogo::render(931, 461),
+                  resources + QStringLiteral("/images/marrowfen_logo_transparent.png"));
 
     // The 16-color entries serve displays limited to 16 colors; the true-color 32 pixel
     // entry repeats that size for everything else.

@@ -37,7 +37,8 @@ QImage toSprite(const QImage& painted)
     QImage source = painted.convertToFormat(QImage::Format_ARGB32);
     QImage sprite(source.size(), QImage::Format_ARGB32);
     const auto opaque = [&source](int x, int y) {
-        return x >= 0 && y >= 0 && x < source.width() && y < source.height() && qAlpha(source.pixel(x, y)) >= 128;
+        return x >= 0 && y >= 0 && x < source.width() && y < source.height() &&
+               qAlpha(source.pixel(x, y)) >= 128;
     };
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
@@ -46,7 +47,8 @@ QImage toSprite(const QImage& painted)
                 continue;
             }
             QRgb color = source.pixel(x, y);
-            const bool edge = !opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1);
+            const bool edge =
+                !opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1);
             if (edge) {
                 color = QColor(color).darker(230).rgb();
             }
@@ -264,18 +266,20 @@ QImage gem()
         p.drawPolygon(polygon);
     };
 
-    facet({tableLeft, tableRight, crownMidRight, crownMidLeft}, QColor(0xc8, 0xf0, 0xff), QColor(0x6a, 0xc4, 0xf0),
-          tableLeft, crownMidRight);
-    facet({girdleLeft, tableLeft, crownMidLeft}, QColor(0x9a, 0xe0, 0xff), QColor(0x3a, 0x90, 0xd8), tableLeft,
-          girdleLeft);
-    facet({girdleRight, tableRight, crownMidRight}, QColor(0x2a, 0x6c, 0xc0), QColor(0x14, 0x3a, 0x8a), tableRight,
-          girdleRight);
-    facet({girdleLeft, crownMidLeft, culet}, QColor(0x4a, 0xa8, 0xf0), QColor(0x1a, 0x4a, 0xa0), girdleLeft, culet);
+    facet({tableLeft, tableRight, crownMidRight, crownMidLeft}, QColor(0xc8, 0xf0, 0xff),
+          QColor(0x6a, 0xc4, 0xf0), tableLeft, crownMidRight);
+    facet({girdleLeft, tableLeft, crownMidLeft}, QColor(0x9a, 0xe0, 0xff), QColor(0x3a, 0x90, 0xd8),
+          tableLeft, girdleLeft);
+    facet({girdleRight, tableRight, crownMidRight}, QColor(0x2a, 0x6c, 0xc0), QColor(0x14, 0x3a, 0x8a),
+          tableRight, girdleRight);
+    facet({girdleLeft, crownMidLeft, culet}, QColor(0x4a, 0xa8, 0xf0), QColor(0x1a, 0x4a, 0xa0), girdleLeft,
+          culet);
     facet({crownMidLeft, crownMid, culet}, QColor(0x6c, 0xc0, 0xf8), QColor(0x22, 0x5c, 0xb8), crownMidLeft,
           culet);
-    facet({crownMid, crownMidRight, culet}, QColor(0x30, 0x80, 0xd8), QColor(0x16, 0x40, 0x98), crownMid, culet);
-    facet({crownMidRight, girdleRight, culet}, QColor(0x1c, 0x50, 0xa8), QColor(0x0c, 0x24, 0x66), crownMidRight,
+    facet({crownMid, crownMidRight, culet}, QColor(0x30, 0x80, 0xd8), QColor(0x16, 0x40, 0x98), crownMid,
           culet);
+    facet({crownMidRight, girdleRight, culet}, QColor(0x1c, 0x50, 0xa8), QColor(0x0c, 0x24, 0x66),
+          crownMidRight, culet);
 
     // Sparkles.
     p.setBrush(Qt::white);

@@ -75,11 +75,12 @@ public:
 
     QMessageBox::StandardButton showMessage(const PromptMessage& message) override
     {
-        messages.push_back(
-            {message.text, message.informativeText, message.buttons, message.defaultButton, message.buttonTexts});
+        messages.push_back({message.text, message.informativeText, message.buttons, message.defaultButton,
+                            message.buttonTexts});
         progressOpenAtMessages.push_back(openProgress > 0);
         if (messageAnswers.empty()) {
-            QTest::qFail(qPrintable(QStringLiteral("unexpected message: ") + message.text), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("unexpected message: ") + message.text), __FILE__,
+                         __LINE__);
             return QMessageBox::Cancel;
         }
         const QMessageBox::StandardButton answer = messageAnswers.front();

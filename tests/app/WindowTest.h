@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>

@@ -1,5 +1,5 @@
-#include "common/Recipes.h"
 #include "WindowTest.h"
+#include "common/Recipes.h"
 
 #include "app/TintwerkMain.h"
 #include "dialogs/AutomaticGroupGeneration.h"
@@ -64,7 +64,6 @@ private:
         return dialog.findChild<T*>(QLatin1String(name));
     }
     void makeThreeRecoloredGroups();
-
 };
 
 void TestAutoGroups::initTestCase()

@@ -5,8 +5,8 @@
 
 #include "WindowTest.h"
 
-#include "document/RecolorDocument.h"
 #include "common/GroupingValues.h"
+#include "document/RecolorDocument.h"
 #include "model/Palette.h"
 
 #include <QCheckBox>
@@ -22,7 +22,8 @@ QImage manyColors()
     QImage image(200, 100, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 37) & 0xff, (y * 53 + x) & 0xff, (x * y) & 0xff) ^ quint32(y * 200 + x));
+            image.setPixel(x, y,
+                           qRgb((x * 37) & 0xff, (y * 53 + x) & 0xff, (x * y) & 0xff) ^ quint32(y * 200 + x));
     return image;
 }
 

@@ -1,6 +1,6 @@
-#include "common/PixelImages.h"
 #include "HeaderOnlyPng.h"
 #include "WindowTest.h"
+#include "common/PixelImages.h"
 #include "recolorset/PaletteOfColors.h"
 
 #include "app/LaunchFiles.h"
@@ -250,7 +250,8 @@ void TestExportAndReopen::roundTrip()
 
     // Each reopened sprite recolors exactly as the exported recolored image.
     for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")}) {
-        const QImage indexImage(QDir(folder).filePath(QStringLiteral("%1_indexed_p%2.png").arg(name, hashBefore)));
+        const QImage indexImage(
+            QDir(folder).filePath(QStringLiteral("%1_indexed_p%2.png").arg(name, hashBefore)));
         const auto decoded = after.CreateColorImage(indexImage);
         const QImage recolored = after.RecolorImage(*decoded)->convertToFormat(QImage::Format_ARGB32);
         const QImage exported = QImage(QDir(folder).filePath(name + QStringLiteral("_Recolored.png")))
@@ -371,7 +372,8 @@ void TestExportAndReopen::withoutMetadataTheSetCannotBeReopened()
     // Nor does the export count as saving the work, so opening asks first.
     QVERIFY(window->isWindowModified());
     const auto groups = groupsOf(window->currentPalette());
-    prompter->fileListAnswers.push_back({QDir(folder).filePath(QStringLiteral("a_indexed_p%1.png").arg(flatHash))});
+    prompter->fileListAnswers.push_back(
+        {QDir(folder).filePath(QStringLiteral("a_indexed_p%1.png").arg(flatHash))});
     prompter->messageAnswers = {QMessageBox::Discard, QMessageBox::Ok};
     trigger("actionOpen_Index_Image");
     const QString palette = QDir::toNativeSeparators(QDir(folder).filePath("Palette_p" + flatHash + ".png"));
@@ -488,11 +490,12 @@ void TestExportAndReopen::unwritableFolderIsReported()
     prompter->messageAnswers = {QMessageBox::Ok};
     trigger("actionExport_All");
     QCOMPARE(prompter->messageTexts(), QStringList{QStringLiteral("Some files could not be saved.")});
-    QVERIFY(prompter->messages[0].informativeText.contains(QDir::toNativeSeparators(folder + "/a_indexed_p" + h)));
+    QVERIFY(prompter->messages[0].informativeText.contains(
+        QDir::toNativeSeparators(folder + "/a_indexed_p" + h)));
     QVERIFY(!prompter->messages[0].informativeText.contains(QStringLiteral("b_indexed")));
     // The other files are still written.
-    QCOMPARE(filesIn(folder), (QStringList{"Palette_p" + h + ".png", "Recolor_p" + h + ".png",
-                                           "b_indexed_p" + h + ".png"}));
+    QCOMPARE(filesIn(folder),
+             (QStringList{"Palette_p" + h + ".png", "Recolor_p" + h + ".png", "b_indexed_p" + h + ".png"}));
 
     const QString missing = dir.filePath(QStringLiteral("no/such/folder"));
     prompter->fileAnswers = {missing};
@@ -566,9 +569,10 @@ void TestExportAndReopen::recolorPaletteIsNotAnOriginal()
     prompter->fileAnswers = {QDir(folder).filePath("Recolor_p" + h + ".png")};
     trigger("actionOpen_Index_Image");
     QVERIFY(prompter->messageTexts().last().contains(QDir::toNativeSeparators(folder + "/Recolor_p" + h)));
-    QCOMPARE(prompter->messages.back().informativeText,
-             QStringLiteral("Palette contains repeat colors! Original palettes may not contain repeat colors. "
-                            "Is this a remap palette?"));
+    QCOMPARE(
+        prompter->messages.back().informativeText,
+        QStringLiteral("Palette contains repeat colors! Original palettes may not contain repeat colors. "
+                       "Is this a remap palette?"));
     QCOMPARE(window->shownFileName(), a);
 }
 
@@ -590,17 +594,25 @@ void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("sprite as original palette")
-        << "actionOpen_Original_Palette" << "a.png" << "%1 is not a palette image." << "Palette contained no groups!";
-    QTest::newRow("palette without metadata as original palette")
-        << "actionOpen_Original_Palette" << "nometadata.png" << "%1 is not a palette image."
-        << "Palette contained no groups!";
-    QTest::newRow("other group count as recolor palette")
-        << "actionOpen_Palette_as_Recolor" << "onegroup.png" << "The palette %1 could not be used."
-        << "Metadata not present for every palette!";
-    QTest::newRow("truncated file") << "actionOpen_Palette_as_Recolor" << "truncated.png" << "Could not read %1."
+    QTest::newRow("sprite as original palette") << "actionOpen_Original_Palette"
+                                                << "a.png"
+                                                << "%1 is not a palette image."
+                                                << "Palette contained no groups!";
+    QTest::newRow("palette without metadata as original palette") << "actionOpen_Original_Palette"
+                                                                  << "nometadata.png"
+                                                                  << "%1 is not a palette image."
+                                                                  << "Palette contained no groups!";
+    QTest::newRow("other group count as recolor palette") << "actionOpen_Palette_as_Recolor"
+                                                          << "onegroup.png"
+                                                          << "The palette %1 could not be used."
+                                                          << "Metadata not present for every palette!";
+    QTest::newRow("truncated file") << "actionOpen_Palette_as_Recolor"
+                                    << "truncated.png"
+                                    << "Could not read %1."
                                     << "It is a damaged PNG file.";
-    QTest::newRow("missing file") << "actionOpen_Original_Palette" << "absent.png" << "Could not read %1."
+    QTest::newRow("missing file") << "actionOpen_Original_Palette"
+                                  << "absent.png"
+                                  << "Could not read %1."
                                   << "No such file";
 }
 
@@ -615,8 +627,10 @@ void TestExportAndReopen::paletteErrorsAreShownAndChangeNothing()
     Palette single;
     single.AddImageColors(imageOf({red, blue}, 2));
     single.Reset();
-    QVERIFY(single.SaveToPaletteImage(true, true, true, 0, 0)->save(dir.filePath(QStringLiteral("onegroup.png"))));
-    QVERIFY(single.SaveToPaletteImage(false, false, true, 0, 0)->save(dir.filePath(QStringLiteral("nometadata.png"))));
+    QVERIFY(single.SaveToPaletteImage(true, true, true, 0, 0)
+                ->save(dir.filePath(QStringLiteral("onegroup.png"))));
+    QVERIFY(single.SaveToPaletteImage(false, false, true, 0, 0)
+                ->save(dir.filePath(QStringLiteral("nometadata.png"))));
     QFile whole(dir.filePath(QStringLiteral("onegroup.png")));
     QVERIFY(whole.open(QIODevice::ReadOnly));
     QFile truncated(dir.filePath(QStringLiteral("truncated.png")));
@@ -741,8 +755,9 @@ void TestExportAndReopen::sameNamedImagesKeepTheirFiles()
 
     QCOMPARE(filesIn(indexes), (QStringList{"sprite (b)_idx_p" + h + ".png", "sprite_idx_p" + h + ".png"}));
     QCOMPARE(filesIn(recolored), (QStringList{"sprite (b)_Recolored.png", "sprite_Recolored.png"}));
-    QCOMPARE(filesIn(set), (QStringList{"Palette_p" + h + ".png", "Recolor_p" + h + ".png",
-                                        "sprite (b)_indexed_p" + h + ".png", "sprite_indexed_p" + h + ".png"}));
+    QCOMPARE(filesIn(set),
+             (QStringList{"Palette_p" + h + ".png", "Recolor_p" + h + ".png",
+                          "sprite (b)_indexed_p" + h + ".png", "sprite_indexed_p" + h + ".png"}));
     // Each file is made from its own image: the one in a/ is 4 x 1, the one in b/ 3 x 2.
     for (const QString& folder : {indexes, recolored, set}) {
         for (const QString& name : filesIn(folder)) {
@@ -760,16 +775,17 @@ void TestExportAndReopen::failedReopenKeepsOpenSet_data()
     QTest::addColumn<QStringList>("chosen");
     QTest::addColumn<QStringList>("located");
     QTest::addColumn<QString>("error");
-    QTest::newRow("palette not located") << QStringList{"alone/a_indexed_p%1.png"} << QStringList{QString()}
-                                         << QString();
-    QTest::newRow("palette unreadable") << QStringList{"broken/a_indexed_p%1.png"} << QStringList()
-                                        << "Could not read";
-    QTest::newRow("sprite as palette") << QStringList{"alone/a_indexed_p%1.png"} << QStringList{"a.png"}
-                                       << "is not a palette image.";
-    QTest::newRow("index out of range") << QStringList{"keep/a_indexed_p%1.png", "keep/forged_indexed_p%1.png"}
-                                        << QStringList() << "does not belong to this palette.";
-    QTest::newRow("unreadable index image") << QStringList{"keep/a_indexed_p%1.png", "keep/text.png"}
-                                            << QStringList() << "Could not read";
+    QTest::newRow("palette not located")
+        << QStringList{"alone/a_indexed_p%1.png"} << QStringList{QString()} << QString();
+    QTest::newRow("palette unreadable")
+        << QStringList{"broken/a_indexed_p%1.png"} << QStringList() << "Could not read";
+    QTest::newRow("sprite as palette")
+        << QStringList{"alone/a_indexed_p%1.png"} << QStringList{"a.png"} << "is not a palette image.";
+    QTest::newRow("index out of range")
+        << QStringList{"keep/a_indexed_p%1.png", "keep/forged_indexed_p%1.png"} << QStringList()
+        << "does not belong to this palette.";
+    QTest::newRow("unreadable index image")
+        << QStringList{"keep/a_indexed_p%1.png", "keep/text.png"} << QStringList() << "Could not read";
 }
 
 void TestExportAndReopen::failedReopenKeepsOpenSet()
@@ -787,12 +803,14 @@ void TestExportAndReopen::failedReopenKeepsOpenSet()
     trigger("actionExport_All");
     const QString indexImage = QStringLiteral("a_indexed_p%1.png").arg(h);
     for (const QString& folder : {QStringLiteral("alone"), QStringLiteral("broken")})
-        QVERIFY(QFile::copy(QDir(keep).filePath(indexImage), QDir(exportFolder(folder)).filePath(indexImage)));
+        QVERIFY(
+            QFile::copy(QDir(keep).filePath(indexImage), QDir(exportFolder(folder)).filePath(indexImage)));
     QFile palette(QDir(keep).filePath("Palette_p" + h + ".png"));
     QVERIFY(palette.open(QIODevice::ReadOnly));
     writeFile(dir.filePath("broken/Palette_p" + h + ".png"), palette.readAll().left(60));
     // Index 999, far past the 7 colors and 3 separators of the set's grouped layout.
-    QVERIFY(imageOf({qRgb(0, 0, 0), qRgb(231, 3, 0)}, 2).save(QDir(keep).filePath("forged_indexed_p" + h + ".png")));
+    QVERIFY(imageOf({qRgb(0, 0, 0), qRgb(231, 3, 0)}, 2)
+                .save(QDir(keep).filePath("forged_indexed_p" + h + ".png")));
     writeFile(QDir(keep).filePath(QStringLiteral("text.png")), "not a picture");
 
     const OpenSet before = openSetOf(*window);
@@ -811,7 +829,8 @@ void TestExportAndReopen::failedReopenKeepsOpenSet()
     trigger("actionOpen_Index_Image");
     QCOMPARE(prompter->messages.size(), asked + size_t(located.size()) + (error.isEmpty() ? 0 : 1));
     if (!error.isEmpty())
-        QVERIFY2(prompter->messageTexts().last().contains(error), qPrintable(prompter->messageTexts().last()));
+        QVERIFY2(prompter->messageTexts().last().contains(error),
+                 qPrintable(prompter->messageTexts().last()));
     QVERIFY(openSetOf(*window) == before);
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("topControlsWidget"))->isVisible());
 }

@@ -138,12 +138,16 @@ void TestExportPaletteFile::offersEveryFormatForBothPalettes()
 
     QCOMPARE(prompter->captions.last(), QStringLiteral("Export Palette File"));
     QCOMPARE(prompter->directories.last(), dir.filePath(QStringLiteral("Palette_p%1.gpl").arg(hash)));
-    const QStringList expected{
-        "Original Palette as GIMP Palette (*.gpl)",         "Original Palette as Adobe Swatch Exchange (*.ase)",
-        "Original Palette as JASC Palette (*.pal)",         "Original Palette as Adobe Color Table (*.act)",
-        "Original Palette as Hex Color List (*.hex)",       "Recolor Palette as GIMP Palette (*.gpl)",
-        "Recolor Palette as Adobe Swatch Exchange (*.ase)", "Recolor Palette as JASC Palette (*.pal)",
-        "Recolor Palette as Adobe Color Table (*.act)",     "Recolor Palette as Hex Color List (*.hex)"};
+    const QStringList expected{"Original Palette as GIMP Palette (*.gpl)",
+                               "Original Palette as Adobe Swatch Exchange (*.ase)",
+                               "Original Palette as JASC Palette (*.pal)",
+                               "Original Palette as Adobe Color Table (*.act)",
+                               "Original Palette as Hex Color List (*.hex)",
+                               "Recolor Palette as GIMP Palette (*.gpl)",
+                               "Recolor Palette as Adobe Swatch Exchange (*.ase)",
+                               "Recolor Palette as JASC Palette (*.pal)",
+                               "Recolor Palette as Adobe Color Table (*.act)",
+                               "Recolor Palette as Hex Color List (*.hex)"};
     QCOMPARE(filterPrompter->offeredFilters, expected);
     QCOMPARE(filterPrompter->preselectedFilter, expected.first());
     // Cancelled: nothing written, nothing said.
@@ -162,12 +166,15 @@ void TestExportPaletteFile::writesTheChosenColorsAndFormat_data()
 
     QTest::newRow("original, GIMP") << "o.gpl" << 0 << "o.gpl" << false << QByteArray("\n# Group 2\n")
                                     << "Palette files keep no transparency: 1 color(s) were written opaque.";
-    QTest::newRow("recolor, GIMP") << "r.gpl" << 5 << "r.gpl" << true << QByteArray("\n# Group 2 (transparent)\n")
+    QTest::newRow("recolor, GIMP") << "r.gpl" << 5 << "r.gpl" << true
+                                   << QByteArray("\n# Group 2 (transparent)\n")
                                    << "Palette files keep no transparency: 4 color(s) were written opaque.";
-    QTest::newRow("suffix added from the filter") << "mine" << 7 << "mine.pal" << true
-                                                  << QByteArray("JASC-PAL\r\n0100\r\n8\r\n")
-                                                  << "Palette files keep no transparency: 4 color(s) were written opaque.";
-    QTest::newRow("suffix of the name wins") << "x.hex" << 1 << "x.hex" << false << QByteArray("ff0000\n") << "Palette files keep no transparency: 1 color(s) were written opaque.";
+    QTest::newRow("suffix added from the filter")
+        << "mine" << 7 << "mine.pal" << true << QByteArray("JASC-PAL\r\n0100\r\n8\r\n")
+        << "Palette files keep no transparency: 4 color(s) were written opaque.";
+    QTest::newRow("suffix of the name wins")
+        << "x.hex" << 1 << "x.hex" << false << QByteArray("ff0000\n")
+        << "Palette files keep no transparency: 1 color(s) were written opaque.";
 }
 
 void TestExportPaletteFile::writesTheChosenColorsAndFormat()
@@ -192,8 +199,8 @@ void TestExportPaletteFile::writesTheChosenColorsAndFormat()
     // The file is the library's encoding of the colors the filter asked for.
     const auto format = PaletteFileFormats::fromFileName(fileName);
     QVERIFY(format);
-    const PaletteFileContent content =
-        PaletteFileContent::fromPalette(window->currentPalette(), recolor, QFileInfo(fileName).completeBaseName());
+    const PaletteFileContent content = PaletteFileContent::fromPalette(
+        window->currentPalette(), recolor, QFileInfo(fileName).completeBaseName());
     QCOMPARE(bytes, PaletteFileWriter::encode(*format, content));
 }
 

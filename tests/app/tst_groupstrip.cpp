@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
@@ -197,7 +197,8 @@ void TestGroupStrip::regroupingsKeepTheStripInStep()
         for (int i = 0; i < count; ++i) {
             PaletteGroupView* view = views[std::size_t(i)];
             QCOMPARE(view->GetPaletteGroup(), palette.GetPaletteGroup(i));
-            QVERIFY2(view->toolTip().startsWith(QStringLiteral("Group %1: ").arg(i + 1)), qPrintable(view->toolTip()));
+            QVERIFY2(view->toolTip().startsWith(QStringLiteral("Group %1: ").arg(i + 1)),
+                     qPrintable(view->toolTip()));
             QVERIFY(view->isVisible());
             const int left = view->mapTo(scroll->widget(), QPoint(0, 0)).x();
             QVERIFY(left > lastLeft);

@@ -117,7 +117,6 @@ private:
     QString writeImage(const QString& name, const QImage& image);
     ImageViewer* viewer(const char* name) { return window->findChild<ImageViewer*>(QLatin1String(name)); }
     QColor selectedColor(int i) const { return window->currentSelection().at(i)->GetColor(); }
-
 };
 
 void TestOpenAndSelect::initTestCase()
@@ -286,8 +285,8 @@ void TestOpenAndSelect::acceptedWarningIsAskedAgainNextTime()
 
     prompter->messageAnswers = {QMessageBox::Open, QMessageBox::Open};
     openColorImages({many1, many2, many3, large});
-    QCOMPARE(prompter->messageTexts(),
-             (QStringList{QStringLiteral("Color Palette Warning!"), QStringLiteral("Image Dimension Warning!")}));
+    QCOMPARE(prompter->messageTexts(), (QStringList{QStringLiteral("Color Palette Warning!"),
+                                                    QStringLiteral("Image Dimension Warning!")}));
 
     prompter->messages.clear();
     prompter->messageAnswers = {QMessageBox::Open};
@@ -344,7 +343,8 @@ void TestOpenAndSelect::abortKeepsTheOpenSet()
     QCOMPARE(window->currentPalette().GetPaletteGroupCount(), before.GetPaletteGroupCount());
     for (int i = 0; i < before.GetPaletteGroupCount(); ++i) {
         QCOMPARE(window->currentPalette().GetPaletteGroup(i), before.GetPaletteGroup(i));
-        QCOMPARE(window->currentPalette().GetPaletteGroup(i)->GetAllColors(), before.GetPaletteGroup(i)->GetAllColors());
+        QCOMPARE(window->currentPalette().GetPaletteGroup(i)->GetAllColors(),
+                 before.GetPaletteGroup(i)->GetAllColors());
     }
     QCOMPARE(edited->GetRemapParams().hueShift, 0.3f);
     for (size_t i = 0; i < colorsBefore.size(); ++i)
@@ -375,9 +375,7 @@ void TestOpenAndSelect::imagesMenuNamesTheImages()
     QCOMPARE(window->windowTitle(), QStringLiteral("Tom & Jerry.png (1 of 3)[*] - Tintwerk"));
 
     // Ctrl+PgDown and Ctrl+PgUp step through the set, round at the ends.
-    auto press = [this](int key) {
-        QTest::keyClick(window.get(), Qt::Key(key), Qt::ControlModifier);
-    };
+    auto press = [this](int key) { QTest::keyClick(window.get(), Qt::Key(key), Qt::ControlModifier); };
     press(Qt::Key_PageDown);
     QCOMPARE(window->shownFileName(), b);
     QVERIFY(entries[1]->isChecked());
@@ -464,18 +462,18 @@ void TestOpenAndSelect::clicks_data()
     QTest::newRow("click selects") << QList<QPoint>{{0, 0}} << QList<bool>{false} << QList<QRgb>{red};
     QTest::newRow("click replaces") << QList<QPoint>{{0, 0}, {2, 0}} << QList<bool>{false, false}
                                     << QList<QRgb>{green};
-    QTest::newRow("same color twice stays") << QList<QPoint>{{0, 0}, {1, 1}} << QList<bool>{false, false}
-                                            << QList<QRgb>{red};
-    QTest::newRow("shift adds in order") << QList<QPoint>{{2, 0}, {0, 0}} << QList<bool>{false, true}
-                                         << QList<QRgb>{green, red};
-    QTest::newRow("shift twice deselects") << QList<QPoint>{{0, 0}, {1, 1}} << QList<bool>{true, true}
-                                           << QList<QRgb>{};
-    QTest::newRow("transparent empties") << QList<QPoint>{{0, 0}, {0, 1}} << QList<bool>{false, false}
-                                         << QList<QRgb>{};
-    QTest::newRow("transparent with shift keeps") << QList<QPoint>{{0, 0}, {0, 1}} << QList<bool>{false, true}
-                                                  << QList<QRgb>{red};
-    QTest::newRow("outside the image empties") << QList<QPoint>{{0, 0}, {9, 9}} << QList<bool>{false, false}
-                                               << QList<QRgb>{};
+    QTest::newRow("same color twice stays")
+        << QList<QPoint>{{0, 0}, {1, 1}} << QList<bool>{false, false} << QList<QRgb>{red};
+    QTest::newRow("shift adds in order")
+        << QList<QPoint>{{2, 0}, {0, 0}} << QList<bool>{false, true} << QList<QRgb>{green, red};
+    QTest::newRow("shift twice deselects")
+        << QList<QPoint>{{0, 0}, {1, 1}} << QList<bool>{true, true} << QList<QRgb>{};
+    QTest::newRow("transparent empties")
+        << QList<QPoint>{{0, 0}, {0, 1}} << QList<bool>{false, false} << QList<QRgb>{};
+    QTest::newRow("transparent with shift keeps")
+        << QList<QPoint>{{0, 0}, {0, 1}} << QList<bool>{false, true} << QList<QRgb>{red};
+    QTest::newRow("outside the image empties")
+        << QList<QPoint>{{0, 0}, {9, 9}} << QList<bool>{false, false} << QList<QRgb>{};
 }
 
 void TestOpenAndSelect::clicks()
@@ -676,8 +674,9 @@ void TestOpenAndSelect::resets()
     QCOMPARE(asked.text, QStringLiteral("Confirm Reset"));
     QCOMPARE(asked.buttons, QMessageBox::Reset | QMessageBox::Cancel);
     QCOMPARE(asked.defaultButton, QMessageBox::Cancel);
-    QVERIFY(asked.informativeText.startsWith(groups ? QStringLiteral("Are you sure you want to reset all groups?")
-                                                    : QStringLiteral("Are you sure you want to reset all color")));
+    QVERIFY(asked.informativeText.startsWith(
+        groups ? QStringLiteral("Are you sure you want to reset all groups?")
+               : QStringLiteral("Are you sure you want to reset all color")));
 
     const bool reset = answer == QMessageBox::Reset;
     QCOMPARE(window->currentSelection().empty(), reset);

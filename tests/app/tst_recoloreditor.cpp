@@ -64,7 +64,10 @@ private:
     // returns the second, which is then the edited group.
     std::shared_ptr<PaletteGroup> openTwoGroups();
     QSlider* innerSlider(const char* name) { return child<QWidget>(name)->findChild<QSlider*>(); }
-    void selectView(int index) { emit window->colorGroupViews().at(index)->paletteGroupClicked(window->colorGroupViews().at(index)); }
+    void selectView(int index)
+    {
+        emit window->colorGroupViews().at(index)->paletteGroupClicked(window->colorGroupViews().at(index));
+    }
     QImage shownRecolor();
     std::vector<QColor> remappedColors() const
     {
@@ -73,7 +76,6 @@ private:
             colors.push_back(color->GetRemappedColor());
         return colors;
     }
-
 };
 
 void TestRecolorEditor::initTestCase()
@@ -167,7 +169,7 @@ void TestRecolorEditor::slidersWriteTheRecipe()
     Q_UNUSED(reported);
 
     const PaletteGroupRemapParams& params = group->GetRemapParams();
-    const float fields[6] = {params.hueShift,  params.saturationShift, params.valueShift,
+    const float fields[6] = {params.hueShift, params.saturationShift, params.valueShift,
                              params.hueScale, params.saturationScale, params.valueScale};
     QCOMPARE(fields[field], stored);
     // The group remaps at once; the recolor view follows on the next refresh.
@@ -397,7 +399,8 @@ void TestRecolorEditor::resetAllAsksFirst()
 
     prompter->messageAnswers = {QMessageBox::Reset};
     child<QPushButton>("resetPalette")->click();
-    QCOMPARE(prompter->messageTexts(), (QStringList{QStringLiteral("Confirm Reset"), QStringLiteral("Confirm Reset")}));
+    QCOMPARE(prompter->messageTexts(),
+             (QStringList{QStringLiteral("Confirm Reset"), QStringLiteral("Confirm Reset")}));
     QCOMPARE(reds->GetRemapParams().hueShift, 0.0f);
     QCOMPARE(window->editedGroup(), reds);
     QCOMPARE(innerSlider("hueSlider")->value(), 0);
@@ -462,7 +465,9 @@ void TestRecolorEditor::withoutEditedGroupNoOldValuesShow()
     QCOMPARE(child<QWidget>("RecolorControlGroup")->isEnabled(), stillEdited);
     QCOMPARE(innerSlider("hueSlider")->value(), huePosition);
     QCOMPARE(innerSlider("valueSlider")->value(), 0);
-    QCOMPARE(child<QWidget>("saturationCompressionSlider")->findChild<QLabel*>(QStringLiteral("valueLabel"))->text(),
+    QCOMPARE(child<QWidget>("saturationCompressionSlider")
+                 ->findChild<QLabel*>(QStringLiteral("valueLabel"))
+                 ->text(),
              QStringLiteral("1.00x"));
     QVERIFY(child<QCheckBox>("opaqueCheckbox")->isChecked());
 }

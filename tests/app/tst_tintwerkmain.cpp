@@ -89,7 +89,8 @@ void TestTintwerkMain::windowFrame()
     QCOMPARE(child<QPushButton>(window, "resetPalette")->text(), QStringLiteral("Reset All"));
     auto* resetSelected = child<QPushButton>(window, "singleGroupResetButton");
     QCOMPARE(resetSelected->text(), QStringLiteral("Reset Selected"));
-    QCOMPARE(resetSelected->toolTip(), QStringLiteral("Reset the recolor settings to use the original color."));
+    QCOMPARE(resetSelected->toolTip(),
+             QStringLiteral("Reset the recolor settings to use the original color."));
 }
 
 void TestTintwerkMain::welcomeText()
@@ -105,15 +106,17 @@ void TestTintwerkMain::welcomeText()
     const QStringList paragraphs = document.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(paragraphs.size(), 5);
     QCOMPARE(paragraphs[0], QStringLiteral("Welcome to Tintwerk!"));
-    QVERIFY(paragraphs[1].startsWith(QStringLiteral("Tintwerk helps you to convert full color sprite artwork")));
+    QVERIFY(
+        paragraphs[1].startsWith(QStringLiteral("Tintwerk helps you to convert full color sprite artwork")));
     QVERIFY(paragraphs[2].startsWith(QStringLiteral("Color images are full-color original artwork")));
     // Images can join a set that is being worked on: the text tells how, not that they cannot.
     QVERIFY(!paragraphs[2].contains(QStringLiteral("not currently possible")));
     QVERIFY(paragraphs[2].contains(QStringLiteral("Add Color Images...")));
     QVERIFY(paragraphs[2].contains(QStringLiteral("one new color group")));
     QVERIFY(paragraphs[3].startsWith(QStringLiteral("Index images are images you have already processed")));
-    QCOMPARE(paragraphs[4], QStringLiteral("\"Palette_pB25030C1.png\" will work with \"Sprite_indexed_pB25030C1.png\" "
-                                           "because their palette hashes match."));
+    QCOMPARE(paragraphs[4],
+             QStringLiteral("\"Palette_pB25030C1.png\" will work with \"Sprite_indexed_pB25030C1.png\" "
+                            "because their palette hashes match."));
 }
 
 void TestTintwerkMain::menusInOrder()
@@ -122,16 +125,17 @@ void TestTintwerkMain::menusInOrder()
     QStringList titles;
     for (const QAction* action : window.menuBar()->actions())
         titles << action->menu()->objectName() + QLatin1Char('=') + action->text();
-    QCOMPARE(titles, (QStringList{"menuFile=File", "menuHistory=Edit", "menuEdit=Selection", "menuClusters=Color Groups",
-                                  "menuView=View", "menuImages=Images"}));
+    QCOMPARE(titles, (QStringList{"menuFile=File", "menuHistory=Edit", "menuEdit=Selection",
+                                  "menuClusters=Color Groups", "menuView=View", "menuImages=Images"}));
 
     QCOMPARE(describeMenu(child<QMenu>(window, "menuFile")),
-             QStringLiteral("actionOpen_Color_Image actionAdd_Color_Images actionOpen_Index_Image - "
-                            "actionOpen_Original_Palette "
-                            "actionOpen_Palette_as_Recolor - actionExport_All - actionExport_Index_Image "
-                            "actionExport_Original_Palette actionExport_Recolor_Palette "
-                            "actionExport_Recolored_Images actionExport_Palette_File - actionTintwerk_Preferences - "
-                            "actionQuit"));
+             QStringLiteral(
+                 "actionOpen_Color_Image actionAdd_Color_Images actionOpen_Index_Image - "
+                 "actionOpen_Original_Palette "
+                 "actionOpen_Palette_as_Recolor - actionExport_All - actionExport_Index_Image "
+                 "actionExport_Original_Palette actionExport_Recolor_Palette "
+                 "actionExport_Recolored_Images actionExport_Palette_File - actionTintwerk_Preferences - "
+                 "actionQuit"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuHistory")), QStringLiteral("actionUndo actionRedo"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuEdit")),
              QStringLiteral("actionEdit_Selected_Color_Group - actionAppend_Group_with_Selection "
@@ -155,8 +159,8 @@ void TestTintwerkMain::actions_data()
     QTest::addColumn<bool>("enabledWhenWorking");
     QTest::addColumn<int>("checkState"); // -1 not checkable, 0 unchecked, 1 checked
 
-    auto row = [](const char* name, const char* text, const char* shortcut, bool onWelcome, bool working = true,
-                  int check = -1) {
+    auto row = [](const char* name, const char* text, const char* shortcut, bool onWelcome,
+                  bool working = true, int check = -1) {
         QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(shortcut) << onWelcome << working
                             << check;
     };

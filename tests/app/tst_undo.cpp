@@ -127,7 +127,8 @@ void TestUndo::runDialog(const std::function<void(AutomaticGroupGeneration&)>& w
     QVERIFY(runAutomaticGrouping(work));
 }
 
-QString TestUndo::writePalette(const QString& name, bool recolor, const std::function<void(Palette&)>& arrange)
+QString TestUndo::writePalette(const QString& name, bool recolor,
+                               const std::function<void(Palette&)>& arrange)
 {
     Palette palette;
     palette.AddImageColors(threeHues());
@@ -143,17 +144,28 @@ void TestUndo::everyEditUndoesAndRedoes_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("undoText");
-    QTest::newRow("create group") << "create" << "Undo Create Group";
-    QTest::newRow("append to group") << "append" << "Undo Append to Group";
-    QTest::newRow("reset groups") << "resetGroups" << "Undo Reset Groups";
-    QTest::newRow("reset all recolors") << "resetRecolors" << "Undo Reset Recolors";
-    QTest::newRow("reset selected") << "resetSelected" << "Undo Reset Recolor";
-    QTest::newRow("value slider") << "value" << "Undo Value Shift";
-    QTest::newRow("value scale") << "valueScale" << "Undo Value Scale";
-    QTest::newRow("opacity switch") << "opacity" << "Undo Transparency";
-    QTest::newRow("key color") << "key" << "Undo Key Color";
-    QTest::newRow("open original palette") << "original" << "Undo Open Original Palette";
-    QTest::newRow("open recolor palette") << "recolor" << "Undo Open Recolor Palette";
+    QTest::newRow("create group") << "create"
+                                  << "Undo Create Group";
+    QTest::newRow("append to group") << "append"
+                                     << "Undo Append to Group";
+    QTest::newRow("reset groups") << "resetGroups"
+                                  << "Undo Reset Groups";
+    QTest::newRow("reset all recolors") << "resetRecolors"
+                                        << "Undo Reset Recolors";
+    QTest::newRow("reset selected") << "resetSelected"
+                                    << "Undo Reset Recolor";
+    QTest::newRow("value slider") << "value"
+                                  << "Undo Value Shift";
+    QTest::newRow("value scale") << "valueScale"
+                                 << "Undo Value Scale";
+    QTest::newRow("opacity switch") << "opacity"
+                                    << "Undo Transparency";
+    QTest::newRow("key color") << "key"
+                               << "Undo Key Color";
+    QTest::newRow("open original palette") << "original"
+                                           << "Undo Open Original Palette";
+    QTest::newRow("open recolor palette") << "recolor"
+                                          << "Undo Open Recolor Palette";
 }
 
 void TestUndo::everyEditUndoesAndRedoes()
@@ -188,22 +200,24 @@ void TestUndo::everyEditUndoesAndRedoes()
         picker->setCurrentColor(QColor(20, 200, 60));
         picker->accept();
     } else if (edit == QLatin1String("original")) {
-        prompter->fileAnswers.push_back(writePalette(QStringLiteral("Palette_other.png"), false, [](Palette& p) {
-            const auto all = p.GetAllColors();
-            p.CreateGroup({all[0], all[4], all[8]});
-            p.CreateGroup({all[1], all[2]});
-        }));
+        prompter->fileAnswers.push_back(
+            writePalette(QStringLiteral("Palette_other.png"), false, [](Palette& p) {
+                const auto all = p.GetAllColors();
+                p.CreateGroup({all[0], all[4], all[8]});
+                p.CreateGroup({all[1], all[2]});
+            }));
         trigger("actionOpen_Original_Palette");
     } else if (edit == QLatin1String("recolor")) {
-        prompter->fileAnswers.push_back(writePalette(QStringLiteral("Recolor_other.png"), true, [](Palette& p) {
-            const auto all = p.GetAllColors();
-            p.CreateGroup({all.begin() + 4, all.begin() + 8});
-            p.CreateGroup({all.begin() + 8, all.end()});
-            PaletteGroupRemapParams params;
-            params.saturationShift = -0.5f;
-            for (int i = 0; i < 3; ++i)
-                p.GetPaletteGroup(i)->SetRemapParams(params);
-        }));
+        prompter->fileAnswers.push_back(
+            writePalette(QStringLiteral("Recolor_other.png"), true, [](Palette& p) {
+                const auto all = p.GetAllColors();
+                p.CreateGroup({all.begin() + 4, all.begin() + 8});
+                p.CreateGroup({all.begin() + 8, all.end()});
+                PaletteGroupRemapParams params;
+                params.saturationShift = -0.5f;
+                for (int i = 0; i < 3; ++i)
+                    p.GetPaletteGroup(i)->SetRemapParams(params);
+            }));
         trigger("actionOpen_Palette_as_Recolor");
     }
 

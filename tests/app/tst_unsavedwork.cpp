@@ -1,5 +1,5 @@
-#include "common/PixelImages.h"
 #include "WindowTest.h"
+#include "common/PixelImages.h"
 
 #include "app/TintwerkMain.h"
 #include "document/RecolorDocument.h"
@@ -138,9 +138,11 @@ void TestUnsavedWork::askedBeforeWorkIsDropped_data()
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("proceeds");
 
-    const std::pair<const char*, Command> commands[] = {
-        {"open", Command::Open}, {"open index images", Command::OpenIndex}, {"drop", Command::Drop},
-        {"close", Command::Close}, {"quit", Command::Quit}};
+    const std::pair<const char*, Command> commands[] = {{"open", Command::Open},
+                                                        {"open index images", Command::OpenIndex},
+                                                        {"drop", Command::Drop},
+                                                        {"close", Command::Close},
+                                                        {"quit", Command::Quit}};
     for (const auto& [name, command] : commands) {
         QTest::addRow("%s, nothing to lose", name) << command << false << Answer::None << true;
         QTest::addRow("%s, Export All", name) << command << true << Answer::ExportAll << true;
@@ -193,17 +195,26 @@ void TestUnsavedWork::askedBeforeWorkIsDropped()
 
     bool closed = false;
     switch (command) {
-    case Command::Open: trigger("actionOpen_Color_Image"); break;
-    case Command::OpenIndex: trigger("actionOpen_Index_Image"); break;
-    case Command::Drop: drop({other}); break;
-    case Command::Close: closed = window->close(); break;
+    case Command::Open:
+        trigger("actionOpen_Color_Image");
+        break;
+    case Command::OpenIndex:
+        trigger("actionOpen_Index_Image");
+        break;
+    case Command::Drop:
+        drop({other});
+        break;
+    case Command::Close:
+        closed = window->close();
+        break;
     case Command::Quit:
         trigger("actionQuit");
         closed = !window->isVisible();
         break;
     }
 
-    const QString question = QStringLiteral("The groups or recolors have changed since they were last exported.");
+    const QString question =
+        QStringLiteral("The groups or recolors have changed since they were last exported.");
     const bool asked = prompter->messageTexts().contains(question);
     QCOMPARE(asked, edited);
     if (asked) {
@@ -241,13 +252,15 @@ void TestUnsavedWork::exportsMarkTheWorkSaved()
     // Undoing past the export makes the work unsaved again; the original palette saves it too.
     child<QAction>("actionUndo")->trigger();
     QVERIFY(window->isWindowModified());
-    prompter->fileAnswers.push_back(QDir(folder(QStringLiteral("palette"))).filePath(QStringLiteral("p.png")));
+    prompter->fileAnswers.push_back(
+        QDir(folder(QStringLiteral("palette"))).filePath(QStringLiteral("p.png")));
     trigger("actionExport_Original_Palette");
     QVERIFY(!window->isWindowModified());
 
     // The recolor palette alone does not hold the groups.
     editSomething();
-    prompter->fileAnswers.push_back(QDir(folder(QStringLiteral("recolor"))).filePath(QStringLiteral("r.png")));
+    prompter->fileAnswers.push_back(
+        QDir(folder(QStringLiteral("recolor"))).filePath(QStringLiteral("r.png")));
     trigger("actionExport_Recolor_Palette");
     QVERIFY(window->isWindowModified());
 }
@@ -352,7 +365,8 @@ void TestUnsavedWork::addedImagesJoinOneNewGroup()
     expected.AddImageColors(row({purple, red, clear, yellow, purple}));
     expected.Reset();
     expected.CreateGroup({expected.GetPaletteColor(QColor(green))});
-    expected.CreateGroup({expected.GetPaletteColor(QColor(purple)), expected.GetPaletteColor(QColor(yellow))});
+    expected.CreateGroup(
+        {expected.GetPaletteColor(QColor(purple)), expected.GetPaletteColor(QColor(yellow))});
     QCOMPARE(after.GetPaletteStructureMD5(true), expected.GetPaletteStructureMD5(true));
 
     // Adding the same file again adds nothing, and says so.
@@ -368,7 +382,8 @@ void TestUnsavedWork::droppedFilesCanBeAdded()
 {
     prompter->messageAnswers.push_back(QMessageBox::Yes);
     drop({other});
-    QCOMPARE(prompter->messageTexts(), QStringList{QStringLiteral("Add the dropped images to the open set?")});
+    QCOMPARE(prompter->messageTexts(),
+             QStringList{QStringLiteral("Add the dropped images to the open set?")});
     QCOMPARE(prompter->messages[0].buttonTexts.value(QMessageBox::Yes), QStringLiteral("Add to Set"));
     QCOMPARE(window->openImages().size(), size_t(2));
     QCOMPARE(window->shownFileName(), sprite);
@@ -416,7 +431,8 @@ void TestUnsavedWork::cancelledExportSaysWhatWasWritten()
     QCOMPARE(files.size(), 1);
     QVERIFY(files[0].startsWith(QLatin1String("other_indexed_p")));
     QCOMPARE(prompter->messageTexts().last(), QStringLiteral("The export was cancelled."));
-    QVERIFY(prompter->messages.back().informativeText.contains(QDir::toNativeSeparators(QDir(target).filePath(files[0]))));
+    QVERIFY(prompter->messages.back().informativeText.contains(
+        QDir::toNativeSeparators(QDir(target).filePath(files[0]))));
     QVERIFY(window->isWindowModified());
 }
 

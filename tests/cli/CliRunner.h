@@ -54,12 +54,12 @@ inline QString freshFolder(const QDir& parent, const QString& name)
 }
 
 /// Fails the test unless both folders hold the same file names with the same bytes.
-#define COMPARE_FOLDERS(actual, expected)                                                                   \
-    do {                                                                                                   \
-        const QStringList actualFiles = filesIn(actual);                                                   \
-        QCOMPARE(actualFiles, filesIn(expected));                                                          \
-        QVERIFY(!actualFiles.isEmpty());                                                                   \
-        for (const QString& name : actualFiles)                                                            \
-            QVERIFY2(fileBytes(QDir(actual).filePath(name)) == fileBytes(QDir(expected).filePath(name)),  \
-                     qPrintable(name + QStringLiteral(" differs")));                                       \
+#define COMPARE_FOLDERS(actual, expected)                                                                    \
+    do {                                                                                                     \
+        const QStringList actualFiles = filesIn(actual);                                                     \
+        QCOMPARE(actualFiles, filesIn(expected));                                                            \
+        QVERIFY(!actualFiles.isEmpty());                                                                     \
+        for (const QString& name : actualFiles)                                                              \
+            QVERIFY2(fileBytes(QDir(actual).filePath(name)) == fileBytes(QDir(expected).filePath(name)),     \
+                     qPrintable(name + QStringLiteral(" differs")));                                         \
     } while (false)

@@ -114,7 +114,8 @@ void TestCliCommands::initTestCase()
     QVERIFY(writeFile(path("huge.png"), pngHeaderOnly(100000, 100000)));
 
     setFolder = path("set");
-    const CliResult result = runCli({"export", "--groups", "3", "-o", setFolder, path("a.png"), path("b.png")});
+    const CliResult result =
+        runCli({"export", "--groups", "3", "-o", setFolder, path("a.png"), path("b.png")});
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QCOMPARE(filesIn(setFolder).size(), 4);
 }
@@ -136,7 +137,8 @@ void TestCliCommands::exportThenDecodeGivesTheSprites()
 {
     QFETCH(QStringList, options);
     const QString exported = freshFolder(dir.path(), "exported");
-    CliResult result = runCli(QStringList{"export", "-o", exported} + options + QStringList{path("a.png"), path("b.png")});
+    CliResult result =
+        runCli(QStringList{"export", "-o", exported} + options + QStringList{path("a.png"), path("b.png")});
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     const QString palette = QDir(exported).filePath(filesIn(exported).filter("Palette_p").value(0));
     QStringList indexImages;
@@ -158,13 +160,15 @@ void TestCliCommands::indexGivesTheIndexImagesOfExport()
     const QString indexed = freshFolder(dir.path(), "indexed");
     // One sprite at a time, as a build system runs it.
     for (const QString& sprite : QStringList{"a.png", "b.png"}) {
-        const CliResult result = runCli({"index", "--palette", exportedFile("Palette_p"), "-o", indexed, path(sprite)});
+        const CliResult result =
+            runCli({"index", "--palette", exportedFile("Palette_p"), "-o", indexed, path(sprite)});
         QVERIFY2(result.exitCode == 0, qPrintable(result.err));
         QCOMPARE(result.err, QString());
     }
     QCOMPARE(filesIn(indexed), filesIn(setFolder).filter("_indexed_p"));
     for (const QString& name : filesIn(indexed))
-        QVERIFY2(fileBytes(QDir(indexed).filePath(name)) == fileBytes(QDir(setFolder).filePath(name)), qPrintable(name));
+        QVERIFY2(fileBytes(QDir(indexed).filePath(name)) == fileBytes(QDir(setFolder).filePath(name)),
+                 qPrintable(name));
 }
 
 void TestCliCommands::indexImagesGoByTheirSpritesNames()
@@ -194,65 +198,76 @@ void TestCliCommands::failures_data()
 {
     QTest::addColumn<QStringList>("arguments"); // {out} is the output folder, {P} the set's palette
     QTest::addColumn<int>("status");
-    QTest::addColumn<QStringList>("messages");  // each must appear on standard error
-    QTest::addColumn<QStringList>("written");   // what the output folder holds besides keep.png
+    QTest::addColumn<QStringList>("messages"); // each must appear on standard error
+    QTest::addColumn<QStringList>("written");  // what the output folder holds besides keep.png
 
     const QString a = path("a.png");
     const QString b = path("b.png");
     auto shown = [](const QString& file) { return QDir::toNativeSeparators(file); };
 
     QTest::newRow("missing sprite") << QStringList{"export", "-o", "{out}", path("missing.png"), a} << 1
-                                    << QStringList{"Could not read " + shown(path("missing.png")) + ". There is no such file.",
+                                    << QStringList{"Could not read " + shown(path("missing.png")) +
+                                                       ". There is no such file.",
                                                    "Nothing was written"}
                                     << QStringList();
     QTest::newRow("not a PNG") << QStringList{"export", "-o", "{out}", a, path("notpng.png")} << 1
                                << QStringList{"Could not read " + shown(path("notpng.png"))} << QStringList();
     QTest::newRow("truncated PNG") << QStringList{"export", "-o", "{out}", path("truncated.png")} << 1
-                                   << QStringList{"Could not read " + shown(path("truncated.png"))} << QStringList();
-    QTest::newRow("huge declared size") << QStringList{"index", "--palette", "{P}", "-o", "{out}", path("huge.png")} << 1
-                                        << QStringList{"declares 100000 x 100000 pixels"} << QStringList();
-    QTest::newRow("sprite given as the palette") << QStringList{"index", "--palette", a, "-o", "{out}", b} << 1
-                                                 << QStringList{shown(a) + " is not a palette image."}
-                                                 << QStringList();
-    QTest::newRow("missing palette") << QStringList{"decode", "--palette", path("nothere.png"), "-o", "{out}", a} << 1
-                                     << QStringList{shown(path("nothere.png"))} << QStringList();
+                                   << QStringList{"Could not read " + shown(path("truncated.png"))}
+                                   << QStringList();
+    QTest::newRow("huge declared size")
+        << QStringList{"index", "--palette", "{P}", "-o", "{out}", path("huge.png")} << 1
+        << QStringList{"declares 100000 x 100000 pixels"} << QStringList();
+    QTest::newRow("sprite given as the palette")
+        << QStringList{"index", "--palette", a, "-o", "{out}", b} << 1
+        << QStringList{shown(a) + " is not a palette image."} << QStringList();
+    QTest::newRow("missing palette") << QStringList{"decode", "--palette", path("nothere.png"),
+                                                    "-o",     "{out}",     a}
+                                     << 1 << QStringList{shown(path("nothere.png"))} << QStringList();
     QTest::newRow("colors missing from the palette")
         << QStringList{"index", "--palette", "{P}", "-o", "{out}", path("foreign.png"), a} << 1
-        << QStringList{shown(path("foreign.png")) + ": 2 color(s) missing from the palette, such as #FF123456 at "
-                                                    "(1, 0), #80ABCDEF at (2, 0). Nothing was written for it."}
+        << QStringList{shown(path("foreign.png")) +
+                       ": 2 color(s) missing from the palette, such as #FF123456 at "
+                       "(1, 0), #80ABCDEF at (2, 0). Nothing was written for it."}
         << QStringList{"a_indexed_p{hash}.png"};
-    QTest::newRow("output folder cannot be made") << QStringList{"export", "-o", a + "/sub", a} << 1
-                                                  << QStringList{shown(a + "/sub") + ": the folder could not be created."}
-                                                  << QStringList();
+    QTest::newRow("output folder cannot be made")
+        << QStringList{"export", "-o", a + "/sub", a} << 1
+        << QStringList{shown(a + "/sub") + ": the folder could not be created."} << QStringList();
     QTest::newRow("palette image size too small")
         << QStringList{"export", "--width", "8", "--height", "8", "-o", "{out}", path("many.png")} << 1
         << QStringList{"Cannot create palette! Fixed palette size is too small."} << QStringList();
     QTest::newRow("index image of another palette")
         << QStringList{"decode", "--palette", "{P}", "-o", "{out}", path("a_indexed_p00000000.png")} << 1
-        << QStringList{"does not belong to the palette", "Its name carries the palette hash 00000000"} << QStringList();
+        << QStringList{"does not belong to the palette", "Its name carries the palette hash 00000000"}
+        << QStringList();
     QTest::newRow("color table of too many colors")
         << QStringList{"palette-file", "--palette", "{manyP}", "-o", "{out}/many.act"} << 1
         << QStringList{"An Adobe Color Table holds at most 256 colors"} << QStringList();
 
     QTest::newRow("unknown option") << QStringList{"export", "--colour", "-o", "{out}", a} << 2
-                                    << QStringList{"Unknown option 'colour'", "tintwerk-cli export --help"} << QStringList();
-    QTest::newRow("no output folder") << QStringList{"export", a} << 2 << QStringList{"--output is required"}
-                                      << QStringList();
+                                    << QStringList{"Unknown option 'colour'", "tintwerk-cli export --help"}
+                                    << QStringList();
+    QTest::newRow("no output folder")
+        << QStringList{"export", a} << 2 << QStringList{"--output is required"} << QStringList();
     QTest::newRow("no sprites") << QStringList{"index", "--palette", "{P}", "-o", "{out}"} << 2
                                 << QStringList{"no sprites given"} << QStringList();
-    QTest::newRow("group count out of range") << QStringList{"export", "--groups", "0", "-o", "{out}", a} << 2
-                                              << QStringList{"--groups takes a whole number from 1 to 255"}
-                                              << QStringList();
-    QTest::newRow("weights out of range") << QStringList{"export", "--groups", "2", "--weights", "1,2,0", "-o", "{out}", a}
-                                          << 2 << QStringList{"--weights takes three numbers"} << QStringList();
-    QTest::newRow("weights without groups") << QStringList{"export", "--weights", "1,0.5,0.5", "-o", "{out}", a} << 2
-                                            << QStringList{"--cie and --weights go with --groups"} << QStringList();
-    QTest::newRow("autosize and a fixed size") << QStringList{"export", "--autosize", "--width", "32", "-o", "{out}", a}
-                                               << 2 << QStringList{"--autosize cannot be combined"} << QStringList();
-    QTest::newRow("two ways of grouping") << QStringList{"export", "--groups", "2", "--palette", "{P}", "-o", "{out}", a}
-                                          << 2 << QStringList{"give one"} << QStringList();
-    QTest::newRow("unknown command") << QStringList{"convert", a} << 2 << QStringList{"unknown command 'convert'"}
-                                     << QStringList();
+    QTest::newRow("group count out of range")
+        << QStringList{"export", "--groups", "0", "-o", "{out}", a} << 2
+        << QStringList{"--groups takes a whole number from 1 to 255"} << QStringList();
+    QTest::newRow("weights out of range")
+        << QStringList{"export", "--groups", "2", "--weights", "1,2,0", "-o", "{out}", a} << 2
+        << QStringList{"--weights takes three numbers"} << QStringList();
+    QTest::newRow("weights without groups")
+        << QStringList{"export", "--weights", "1,0.5,0.5", "-o", "{out}", a} << 2
+        << QStringList{"--cie and --weights go with --groups"} << QStringList();
+    QTest::newRow("autosize and a fixed size")
+        << QStringList{"export", "--autosize", "--width", "32", "-o", "{out}", a} << 2
+        << QStringList{"--autosize cannot be combined"} << QStringList();
+    QTest::newRow("two ways of grouping")
+        << QStringList{"export", "--groups", "2", "--palette", "{P}", "-o", "{out}", a} << 2
+        << QStringList{"give one"} << QStringList();
+    QTest::newRow("unknown command") << QStringList{"convert", a} << 2
+                                     << QStringList{"unknown command 'convert'"} << QStringList();
     QTest::newRow("palette file of unknown format")
         << QStringList{"palette-file", "--palette", "{P}", "-o", "{out}/x.png"} << 2
         << QStringList{"suffix names no palette file format"} << QStringList();
@@ -306,7 +321,8 @@ void TestCliCommands::readOnlyOutputFolderKeepsItsFiles()
     const CliResult result = runCli({"export", "--groups", "3", "-o", out, path("a.png"), path("b.png")});
     QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains("Could not write " + QDir::toNativeSeparators(old) + ": "), qPrintable(result.err));
+    QVERIFY2(result.err.contains("Could not write " + QDir::toNativeSeparators(old) + ": "),
+             qPrintable(result.err));
     QCOMPARE(filesIn(out), QStringList{QFileInfo(old).fileName()});
     QCOMPARE(fileBytes(old), QByteArray("old"));
 }
@@ -372,7 +388,8 @@ void TestCliCommands::info()
     QVERIFY2(result.out.contains("  groups of the original palette " + QDir::toNativeSeparators(palette)),
              qPrintable(result.out));
     QVERIFY2(result.out.contains("  12 colors in 3 group(s)\n"), qPrintable(result.out));
-    QVERIFY2(result.out.contains("  original palette found: " + QDir::toNativeSeparators(palette)), qPrintable(result.out));
+    QVERIFY2(result.out.contains("  original palette found: " + QDir::toNativeSeparators(palette)),
+             qPrintable(result.out));
 }
 
 void TestCliCommands::paletteFiles()
@@ -384,13 +401,16 @@ void TestCliCommands::paletteFiles()
     // The original colors include half-transparent ones: said once, unless quiet.
     CliResult result = runCli({"palette-file", "--palette", palette, "-o", out + "/original.gpl"});
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.err, QStringLiteral("tintwerk-cli: Palette files keep no transparency: 3 color(s) were written opaque.\n"));
+    QCOMPARE(result.err,
+             QStringLiteral(
+                 "tintwerk-cli: Palette files keep no transparency: 3 color(s) were written opaque.\n"));
     const QByteArray gimp = fileBytes(out + "/original.gpl");
     QVERIFY(gimp.startsWith("GIMP Palette\nName: original\n"));
     QCOMPARE(gimp.count("\n# Group "), 3);
     QCOMPARE(gimp.count("\t"), 12);
 
-    result = runCli({"palette-file", "-q", "--palette", palette, "--recolor", recolor, "-o", out + "/recolor.act"});
+    result = runCli(
+        {"palette-file", "-q", "--palette", palette, "--recolor", recolor, "-o", out + "/recolor.act"});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QString());
     QCOMPARE(fileBytes(out + "/recolor.act").size(), 772);
@@ -411,7 +431,8 @@ void TestCliCommands::quietAndNoProgressOffTerminal()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QString());
     QCOMPARE(filesIn(out).size(), 12);
-    result = runCli(QStringList{"index", "-q", "--palette", exportedFile("Palette_p"), "-o", out, path("foreign.png")});
+    result = runCli(
+        QStringList{"index", "-q", "--palette", exportedFile("Palette_p"), "-o", out, path("foreign.png")});
     QCOMPARE(result.exitCode, 1);
     QVERIFY(!result.err.isEmpty());
 }

@@ -3,9 +3,9 @@
 // answering its dialogs, tintwerk-cli runs as a separate process, and the two folders are
 // compared file by file.
 
-#include "common/Recipes.h"
 #include "CliRunner.h"
 #include "app/WindowTest.h"
+#include "common/Recipes.h"
 
 #include "dialogs/AutomaticGroupGeneration.h"
 #include "model/Palette.h"
@@ -144,17 +144,20 @@ void TestCliWindowParity::exportMatchesExportAll_data()
     QTest::addColumn<QStringList>("options");
 
     QTest::newRow("one group, default preferences") << QVariantMap() << Grouping() << QStringList();
-    QTest::newRow("fixed palette size")
-        << QVariantMap{{"PaletteExportAutosize", false}, {"PaletteExportWidth", 40}, {"PaletteExportHeight", 9}}
-        << Grouping() << QStringList{"--width", "40", "--height", "9"};
+    QTest::newRow("fixed palette size") << QVariantMap{{"PaletteExportAutosize", false},
+                                                       {"PaletteExportWidth", 40},
+                                                       {"PaletteExportHeight", 9}}
+                                        << Grouping() << QStringList{"--width", "40", "--height", "9"};
     QTest::newRow("without metadata") << QVariantMap{{"PaletteExportIncludeMetadata", false}} << Grouping{3}
                                       << QStringList{"--no-metadata", "--groups", "3"};
     QTest::newRow("clustered with the dialog's defaults")
         << QVariantMap() << Grouping{4} << QStringList{"--groups", "4"};
     QTest::newRow("clustered, CIE metrics and own weights")
-        << QVariantMap() << Grouping{5, true, 37, 80} << QStringList{"--groups", "5", "--cie", "--weights", "1,0.37,0.8"};
+        << QVariantMap() << Grouping{5, true, 37, 80}
+        << QStringList{"--groups", "5", "--cie", "--weights", "1,0.37,0.8"};
     QTest::newRow("clustered, plain with own weights")
-        << QVariantMap() << Grouping{6, false, 63, 21} << QStringList{"--groups", "6", "--weights", "1,0.63,0.21"};
+        << QVariantMap() << Grouping{6, false, 63, 21}
+        << QStringList{"--groups", "6", "--weights", "1,0.63,0.21"};
 }
 
 void TestCliWindowParity::exportMatchesExportAll()
@@ -212,8 +215,9 @@ void TestCliWindowParity::paletteAndRecolorReuseMatchWindow()
     exportRecolored(byWindow);
 
     const QString byCli = freshFolder(dir.path(), QStringLiteral("cli"));
-    const CliResult result = runCli(QStringList{"export", "--palette", palette, "--recolor", recolor, "--recolored",
-                                                "-o", byCli} + sprites());
+    const CliResult result =
+        runCli(QStringList{"export", "--palette", palette, "--recolor", recolor, "--recolored", "-o", byCli} +
+               sprites());
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     COMPARE_FOLDERS(byCli, byWindow);
     // The reused groups give the same set as the first export.

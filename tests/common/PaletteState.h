@@ -34,7 +34,8 @@ struct PaletteState
 
     static QByteArray recipeBits(const PaletteGroupRemapParams& p)
     {
-        const float fields[6] = {p.hueShift, p.saturationShift, p.valueShift, p.hueScale, p.saturationScale, p.valueScale};
+        const float fields[6] = {p.hueShift, p.saturationShift, p.valueShift,
+                                 p.hueScale, p.saturationScale, p.valueScale};
         return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields) + char(p.transparent);
     }
 

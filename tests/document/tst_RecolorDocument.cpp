@@ -1,5 +1,5 @@
-#include "common/Recipes.h"
 #include "common/PaletteState.h"
+#include "common/Recipes.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "model/PaletteGrouping.h"

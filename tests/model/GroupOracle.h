@@ -97,11 +97,13 @@ public:
                 value += hsv.valueF();
             }
             const double n = double(colors.size());
-            originalCentroid = PaletteColor::colorFromHsv(PaletteColor::normalizeH(float(std::atan2(s, c) / twoPi)),
+            originalCentroid = PaletteColor::colorFromHsv(
+                PaletteColor::normalizeH(float(std::atan2(s, c) / twoPi)),
                 PaletteColor::normalizeS(float(saturation / n)), PaletteColor::normalizeV(float(value / n)));
         }
         const QColor key = originalCentroid.toHsv();
-        shiftedCentroid = PaletteColor::colorFromHsv(PaletteColor::normalizeH(float(key.hueF() + double(recipe.hueShift))),
+        shiftedCentroid = PaletteColor::colorFromHsv(
+            PaletteColor::normalizeH(float(key.hueF() + double(recipe.hueShift))),
             PaletteColor::normalizeS(float(key.saturationF() + double(recipe.saturationShift))),
             PaletteColor::normalizeV(float(key.valueF() + double(recipe.valueShift))));
         for (const auto& color : colors)

@@ -108,13 +108,15 @@ inline QImage controlImage(const Palette& palette, const QImage& image)
     return result;
 }
 
-inline QImage selectionOverlay(const QImage& image, const std::vector<std::shared_ptr<PaletteColor>>& selection)
+inline QImage selectionOverlay(const QImage& image,
+                               const std::vector<std::shared_ptr<PaletteColor>>& selection)
 {
     const QColor first = selection.front()->GetColor();
     const double h = first.hueF(), s = first.saturationF(), v = first.valueF();
-    const float value = v < 0.5 ? PaletteColor::normalizeV(float(v + 0.5)) : PaletteColor::normalizeV(float(v - 0.5));
+    const float value =
+        v < 0.5 ? PaletteColor::normalizeV(float(v + 0.5)) : PaletteColor::normalizeV(float(v - 0.5));
     const QColor mark = QColor::fromHsvF(PaletteColor::normalizeH(float(h + 0.5)),
-        PaletteColor::normalizeS(float(s)), value, 1.0)
+                                         PaletteColor::normalizeS(float(s)), value, 1.0)
                             .convertTo(QColor::Rgb);
     std::set<QRgb> selected;
     for (const auto& color : selection)
@@ -137,9 +139,9 @@ struct PaletteSnapshot
 
     static RecipeBits bitsOf(const PaletteGroupRemapParams& params)
     {
-        const float fields[] = { params.hueShift, params.saturationShift, params.valueShift,
-            params.hueScale, params.saturationScale, params.valueScale };
-        RecipeBits bits {};
+        const float fields[] = {params.hueShift, params.saturationShift, params.valueShift,
+                                params.hueScale, params.saturationScale, params.valueScale};
+        RecipeBits bits{};
         for (std::size_t j = 0; j < 6; ++j)
             std::memcpy(&bits[j], &fields[j], sizeof bits[j]);
         bits[6] = params.transparent ? 1 : 0;
@@ -169,9 +171,10 @@ struct PaletteSnapshot
 
     bool operator==(const PaletteSnapshot& other) const
     {
-        return colors == other.colors && values == other.values && remapped == other.remapped
-            && indexed == other.indexed && groups == other.groups && members == other.members
-            && params == other.params && centroids == other.centroids && remapCentroids == other.remapCentroids;
+        return colors == other.colors && values == other.values && remapped == other.remapped &&
+               indexed == other.indexed && groups == other.groups && members == other.members &&
+               params == other.params && centroids == other.centroids &&
+               remapCentroids == other.remapCentroids;
     }
 
     std::vector<const PaletteColor*> colors;

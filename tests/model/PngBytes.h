@@ -37,8 +37,9 @@ enum ColorType { Gray = 0, Rgb = 2, Palette = 3, GrayAlpha = 4, Rgba = 6 };
 
 /// A whole PNG file. samples holds every row's samples (big-endian when 16 bits deep) without
 /// filter bytes; palette and transparency are the raw PLTE and tRNS chunk contents, if any.
-inline QByteArray file(int width, int height, ColorType type, int bitDepth, const std::vector<quint16>& samples,
-    const QByteArray& palette = QByteArray(), const QByteArray& transparency = QByteArray())
+inline QByteArray file(int width, int height, ColorType type, int bitDepth,
+                       const std::vector<quint16>& samples, const QByteArray& palette = QByteArray(),
+                       const QByteArray& transparency = QByteArray())
 {
     const int channels = type == GrayAlpha ? 2 : type == Rgb ? 3 : type == Rgba ? 4 : 1;
     const int rowSamples = width * channels;

@@ -28,7 +28,8 @@ inline std::vector<QRgb> distinctColors(int count, std::mt19937& rng)
 }
 
 // Runs of 1 to maxRun pixels, each transparent (about half) or one of the given colors.
-inline QImage spriteSheet(int width, int height, const std::vector<QRgb>& colors, std::mt19937& rng, int maxRun = 24)
+inline QImage spriteSheet(int width, int height, const std::vector<QRgb>& colors, std::mt19937& rng,
+                          int maxRun = 24)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     std::uniform_int_distribution<int> runLength(1, maxRun);
@@ -42,7 +43,8 @@ inline QImage spriteSheet(int width, int height, const std::vector<QRgb>& colors
             if (left == 0) {
                 left = runLength(rng);
                 // Fully transparent pixels keep arbitrary red, green and blue.
-                current = transparent(rng) ? qRgba(channel(rng), channel(rng), channel(rng), 0) : colors[pick(rng)];
+                current =
+                    transparent(rng) ? qRgba(channel(rng), channel(rng), channel(rng), 0) : colors[pick(rng)];
             }
             reinterpret_cast<QRgb*>(image.scanLine(y))[x] = current;
             --left;

@@ -46,8 +46,8 @@ private slots:
             for (int x = 0; x < width; ++x) {
                 const quint32 pick = any(rng) % 4;
                 row[std::size_t(x)] = pick == 0 && !values.empty() ? values[any(rng) % values.size()]
-                    : pick == 1 || x % 16 < 9                       ? background
-                                                                    : any(rng);
+                                      : pick == 1 || x % 16 < 9    ? background
+                                                                   : any(rng);
             }
             std::vector<QRgb> expected(row.size()), fast(row.size(), 1u), portable(row.size(), 1u);
             for (std::size_t x = 0; x < row.size(); ++x)

@@ -2,8 +2,8 @@
 // of the same grouping and the clustering as written: the same groups, member for member, on
 // generated palettes, groupings, counts and settings.
 
-#include "common/ClusteringSettings.h"
 #include "ClusteringOracle.h"
+#include "common/ClusteringSettings.h"
 #include "common/GroupingValues.h"
 #include "model/DetachedClustering.h"
 #include "model/Palette.h"

@@ -65,10 +65,12 @@ QColor referenceRemap(const QColor& color, const QColor& centroid, const Palette
     const float saturationOffset = static_cast<float>(double(params.saturationScale) * (s - sk));
     const float valueOffset = static_cast<float>(double(params.valueScale) * (v - vk));
 
-    float hue = PaletteColor::normalizeH(static_cast<float>(hk + double(params.hueShift) + double(hueOffset)));
+    float hue =
+        PaletteColor::normalizeH(static_cast<float>(hk + double(params.hueShift) + double(hueOffset)));
     const float saturation = PaletteColor::normalizeS(
         static_cast<float>(sk + double(params.saturationShift) + double(saturationOffset)));
-    const float value = PaletteColor::normalizeV(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
+    const float value =
+        PaletteColor::normalizeV(static_cast<float>(vk + double(params.valueShift) + double(valueOffset)));
     if (!(hue >= 0.0f && hue < 1.0f))
         hue = 0.0f;
 
@@ -78,8 +80,8 @@ QColor referenceRemap(const QColor& color, const QColor& centroid, const Palette
 }
 
 // Empty when a palette color of the original remaps as the plain calls do, else what differs.
-QByteArray remapMismatch(const QColor& original, const QColor& centroid, const PaletteGroupRemapParams& params,
-                         bool fromReadings)
+QByteArray remapMismatch(const QColor& original, const QColor& centroid,
+                         const PaletteGroupRemapParams& params, bool fromReadings)
 {
     PaletteColor color(original);
     if (fromReadings)
@@ -103,8 +105,8 @@ const float roundsToOne16 = static_cast<float>(0.5 / 65535.0);
 // A component in [0, 1]: an edge one time in four, otherwise uniform.
 float unitComponent(std::mt19937& rng)
 {
-    static const float edges[] = { 0.0f, 1.0f, belowOne, roundsToFull16, roundsToFullTurn, roundsToOne16,
-                                   0.5f, 1.0f / 3.0f, 1.0f / 6.0f, 5.0f / 6.0f };
+    static const float edges[] = {0.0f,          1.0f, belowOne,    roundsToFull16, roundsToFullTurn,
+                                  roundsToOne16, 0.5f, 1.0f / 3.0f, 1.0f / 6.0f,    5.0f / 6.0f};
     if (rng() % 4 == 0)
         return edges[rng() % (sizeof edges / sizeof edges[0])];
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
@@ -132,9 +134,14 @@ QColor randomColor(std::mt19937& rng)
 
 float recipeField(std::mt19937& rng, float low, float high)
 {
-    static const float edges[] = { 0.0f, 1.0f, -1.0f, 0.5f, -0.5f, belowOne,
-                                   std::numeric_limits<float>::infinity(),
-                                   std::numeric_limits<float>::quiet_NaN() };
+    static const float edges[] = {0.0f,
+                                  1.0f,
+                                  -1.0f,
+                                  0.5f,
+                                  -0.5f,
+                                  belowOne,
+                                  std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::quiet_NaN()};
     if (rng() % 8 == 0)
         return edges[rng() % (sizeof edges / sizeof edges[0])];
     return std::uniform_real_distribution<float>(low, high)(rng);
@@ -194,7 +201,7 @@ private slots:
 
     void achromaticHue()
     {
-        for (const double v : { 0.0, 0.25, 0.7, 1.0 }) {
+        for (const double v : {0.0, 0.25, 0.7, 1.0}) {
             const QColor expected = reference(-1.0, 0.8, v);
             QVERIFY2(identical(fast(-1.0, 0.8, v), expected), qPrintable(describe(fast(-1.0, 0.8, v))));
         }
@@ -211,7 +218,12 @@ private slots:
             const QColor expected = reference(h, s, v, alpha / 65535.0);
             const QColor got = fast(h, s, v, alpha);
             if (!identical(got, expected))
-                QFAIL(mismatch(got, expected, QString("hsv %1 %2 %3").arg(double(h), 0, 'g', 9).arg(double(s), 0, 'g', 9).arg(double(v), 0, 'g', 9)).constData());
+                QFAIL(mismatch(got, expected,
+                               QString("hsv %1 %2 %3")
+                                   .arg(double(h), 0, 'g', 9)
+                                   .arg(double(s), 0, 'g', 9)
+                                   .arg(double(v), 0, 'g', 9))
+                          .constData());
         }
     }
 
@@ -235,7 +247,8 @@ private slots:
         QFETCH(float, saturation);
         QFETCH(float, value);
         const float guarded = hue >= 0.0f && hue < 1.0f ? hue : 0.0f;
-        const QColor expected = reference(guarded, PaletteColor::normalizeS(saturation), PaletteColor::normalizeV(value));
+        const QColor expected =
+            reference(guarded, PaletteColor::normalizeS(saturation), PaletteColor::normalizeV(value));
         const QColor got = PaletteColor::colorFromHsv(hue, saturation, value);
         QVERIFY2(identical(got, expected), mismatch(got, expected, QString()).constData());
     }
@@ -255,9 +268,10 @@ private slots:
         std::mt19937 rng(777);
         for (int i = 0; i < 200000; ++i) {
             const QColor original = randomColor(rng);
-            const QColor centroid = rng() % 3 == 0
-                ? randomColor(rng)
-                : PaletteColor::colorFromHsv(unitComponent(rng), unitComponent(rng), unitComponent(rng));
+            const QColor centroid =
+                rng() % 3 == 0
+                    ? randomColor(rng)
+                    : PaletteColor::colorFromHsv(unitComponent(rng), unitComponent(rng), unitComponent(rng));
             const QByteArray failure = remapMismatch(original, centroid, randomRecipe(rng), fromReadings);
             if (!failure.isEmpty())
                 QFAIL(failure.constData());
@@ -269,7 +283,7 @@ private slots:
     void remapKeepsEveryAlpha()
     {
         const QColor centroid = PaletteColor::colorFromHsv(0.6f, 0.4f, 0.7f);
-        const PaletteGroupRemapParams params { 0.1f, 0.05f, -0.05f, 1.2f, 0.9f, 1.1f, false };
+        const PaletteGroupRemapParams params{0.1f, 0.05f, -0.05f, 1.2f, 0.9f, 1.1f, false};
         for (int alpha = 0; alpha <= 0xffff; ++alpha) {
             const QColor original = QColor::fromRgba64(0x1234, 0xabcd, 0x7777, quint16(alpha));
             const QByteArray failure = remapMismatch(original, centroid, params, true);

@@ -72,9 +72,9 @@ private slots:
         QFETCH(char, channel);
         QFETCH(float, input);
         QFETCH(float, expected);
-        const float result = channel == 'h' ? PaletteColor::normalizeH(input)
-            : channel == 's'                ? PaletteColor::normalizeS(input)
-                                            : PaletteColor::normalizeV(input);
+        const float result = channel == 'h'   ? PaletteColor::normalizeH(input)
+                             : channel == 's' ? PaletteColor::normalizeS(input)
+                                              : PaletteColor::normalizeV(input);
         QCOMPARE(bitsOf(result), bitsOf(expected));
     }
 
@@ -110,7 +110,7 @@ private slots:
 
         const QColor red = QColor::fromHsvF(0.0, 0.8, 0.9);
         QTest::newRow("reset recipe reproduces the color")
-            << red << QColor::fromHsvF(0.2, 0.5, 0.5) << PaletteGroupRemapParams {} << 0.0 << 0.8 << 0.9;
+            << red << QColor::fromHsvF(0.2, 0.5, 0.5) << PaletteGroupRemapParams{} << 0.0 << 0.8 << 0.9;
         QTest::newRow("hue offset takes the short way")
             << QColor::fromHsvF(0.95, 0.8, 0.9) << QColor::fromHsvF(0.05, 0.8, 0.9)
             << recipe(0, 0, 0, 2, 1, 1) << 0.85 << 0.8 << 0.9;
@@ -121,14 +121,13 @@ private slots:
             << QColor::fromHsvF(0.5, 0.8, 0.9) << QColor::fromHsvF(0.5, 0.8, 0.9)
             << recipe(0.75f, 0, 0, 1, 1, 1) << 0.25 << 0.8 << 0.9;
         QTest::newRow("saturation above 1 clamps")
-            << QColor::fromHsvF(0.5, 0.9, 0.9) << QColor::fromHsvF(0.5, 0.5, 0.9)
-            << recipe(0, 0, 0, 1, 2, 1) << 0.5 << 1.0 << 0.9;
+            << QColor::fromHsvF(0.5, 0.9, 0.9) << QColor::fromHsvF(0.5, 0.5, 0.9) << recipe(0, 0, 0, 1, 2, 1)
+            << 0.5 << 1.0 << 0.9;
         QTest::newRow("value below 0 clamps")
             << QColor::fromHsvF(0.5, 0.8, 0.3) << QColor::fromHsvF(0.5, 0.8, 0.5)
             << recipe(0, 0, -0.3f, 1, 1, 1) << 0.5 << 0.8 << 0.0;
-        QTest::newRow("gray member counts as red")
-            << QColor(128, 128, 128) << QColor::fromHsvF(0.3, 1.0, 1.0)
-            << recipe(0, 0, 0, 2, 0, 0) << 0.7 << 1.0 << 1.0;
+        QTest::newRow("gray member counts as red") << QColor(128, 128, 128) << QColor::fromHsvF(0.3, 1.0, 1.0)
+                                                   << recipe(0, 0, 0, 2, 0, 0) << 0.7 << 1.0 << 1.0;
         QTest::newRow("scale 0 collapses onto shifted centroid")
             << QColor::fromHsvF(0.1, 0.2, 0.3) << QColor::fromHsvF(0.4, 0.5, 0.6)
             << recipe(0.1f, 0.1f, 0.1f, 0, 0, 0) << 0.5 << 0.6 << 0.7;
@@ -153,7 +152,8 @@ private slots:
         const double tolerance = 1.0 / 255.0;
         QVERIFY2(std::abs(hsv.valueF() - value) <= tolerance, qPrintable(QString::number(hsv.valueF())));
         if (value > 0)
-            QVERIFY2(std::abs(hsv.saturationF() - saturation) <= tolerance, qPrintable(QString::number(hsv.saturationF())));
+            QVERIFY2(std::abs(hsv.saturationF() - saturation) <= tolerance,
+                     qPrintable(QString::number(hsv.saturationF())));
         if (saturation > 0 && value > 0) {
             const double turn = std::abs(hsv.hueF() - hue);
             QVERIFY2(std::min(turn, 1.0 - turn) <= tolerance, qPrintable(QString::number(hsv.hueF())));
@@ -171,22 +171,28 @@ private slots:
 
         const QColor centroid(0, 0, 255);
         QTest::newRow("reset recipe reproduces a translucent color")
-            << QColor(200, 40, 90, 100) << PaletteGroupRemapParams {} << QColor(200, 40, 90, 100).rgba64() << centroid;
+            << QColor(200, 40, 90, 100) << PaletteGroupRemapParams{} << QColor(200, 40, 90, 100).rgba64()
+            << centroid;
         QTest::newRow("reset recipe reproduces the faintest color")
-            << QColor(13, 250, 7, 1) << PaletteGroupRemapParams {} << QColor(13, 250, 7, 1).rgba64() << centroid;
+            << QColor(13, 250, 7, 1) << PaletteGroupRemapParams{} << QColor(13, 250, 7, 1).rgba64()
+            << centroid;
         PaletteColor opaqueTwin(QColor(200, 40, 90));
         opaqueTwin.SetRemapParams(centroid, recipe(0.3f, -0.2f, 0.1f, 2, 0.5f, 1.5f));
         QColor shifted = opaqueTwin.GetRemappedColor();
         shifted.setAlpha(100);
         QTest::newRow("shifted translucent color: the opaque twin's color, own alpha")
-            << QColor(200, 40, 90, 100) << recipe(0.3f, -0.2f, 0.1f, 2, 0.5f, 1.5f) << shifted.rgba64() << centroid;
+            << QColor(200, 40, 90, 100) << recipe(0.3f, -0.2f, 0.1f, 2, 0.5f, 1.5f) << shifted.rgba64()
+            << centroid;
         const QColor deep = QColor::fromRgba64(0x8000, 0x4000, 0x2000, 0x1234);
         QTest::newRow("16-bit alpha kept to the bit")
-            << deep << PaletteGroupRemapParams {} << QRgba64::fromRgba64(0x8000, 0x4000, 0x2000, 0x1234) << deep;
+            << deep << PaletteGroupRemapParams{} << QRgba64::fromRgba64(0x8000, 0x4000, 0x2000, 0x1234)
+            << deep;
         QTest::newRow("transparent recipe on a translucent color")
-            << QColor(200, 40, 90, 100) << recipe(0, 0, 0, 1, 1, 1, true) << QRgba64::fromRgba64(0, 0, 0, 0) << centroid;
+            << QColor(200, 40, 90, 100) << recipe(0, 0, 0, 1, 1, 1, true) << QRgba64::fromRgba64(0, 0, 0, 0)
+            << centroid;
         QTest::newRow("invisible original brightened to white stays transparent black")
-            << QColor(250, 250, 250, 0) << recipe(0, 0, 0.5f, 1, 1, 1) << QRgba64::fromRgba64(0, 0, 0, 0) << QColor(250, 250, 250);
+            << QColor(250, 250, 250, 0) << recipe(0, 0, 0.5f, 1, 1, 1) << QRgba64::fromRgba64(0, 0, 0, 0)
+            << QColor(250, 250, 250);
     }
 
     void remapKeepsAlpha()
@@ -206,14 +212,14 @@ private slots:
     // group's centroid: the HSV round trip stays well inside the 8-bit rounding.
     void resetRecipeReproducesEightBitColors()
     {
-        const QColor centroids[] = { QColor(0, 0, 255), QColor(128, 128, 128), QColor(250, 10, 20) };
+        const QColor centroids[] = {QColor(0, 0, 255), QColor(128, 128, 128), QColor(250, 10, 20)};
         int checked = 0;
         for (int r = 0; r < 256; r += 3)
             for (int g = 1; g < 256; g += 5)
                 for (int b = 2; b < 256; b += 7) {
                     const QRgb value = qRgba(r, g, b, 1 + (r + g + b) % 255);
                     PaletteColor color(QColor::fromRgba(value));
-                    color.SetRemapParams(centroids[(r + b) % 3], PaletteGroupRemapParams {});
+                    color.SetRemapParams(centroids[(r + b) % 3], PaletteGroupRemapParams{});
                     if (color.GetRemappedColor().rgba() != value)
                         QFAIL(qPrintable(QString::number(value, 16)));
                     ++checked;

@@ -57,8 +57,8 @@ std::vector<QColor> poolOf(std::mt19937& rng, int count)
         case 1: {
             const double offset = nearRed(rng);
             pool.push_back(QColor::fromHsvF(offset < 0 ? 1.0 + offset : offset, 0.2 + 0.8 * unit(rng),
-                0.2 + 0.8 * unit(rng))
-                    .convertTo(QColor::Rgb));
+                                            0.2 + 0.8 * unit(rng))
+                               .convertTo(QColor::Rgb));
             break;
         }
         case 2:
@@ -88,13 +88,14 @@ struct Observed
 
     bool operator==(const Observed& o) const
     {
-        return members == o.members && contained == o.contained && centroid == o.centroid
-            && remapCentroid == o.remapCentroid && remapped == o.remapped;
+        return members == o.members && contained == o.contained && centroid == o.centroid &&
+               remapCentroid == o.remapCentroid && remapped == o.remapped;
     }
 };
 
-Observed observe(const ColorList& members, const ColorList& pool, const std::function<bool(const QColor&)>& contains,
-    const QColor& centroid, const QColor& remapCentroid)
+Observed observe(const ColorList& members, const ColorList& pool,
+                 const std::function<bool(const QColor&)>& contains, const QColor& centroid,
+                 const QColor& remapCentroid)
 {
     std::map<const PaletteColor*, int> place;
     for (std::size_t i = 0; i < pool.size(); ++i)
@@ -124,10 +125,11 @@ private slots:
         QTest::addColumn<std::vector<double>>("hues");
         QTest::addColumn<double>("saturation");
         QTest::addColumn<double>("hue");
-        QTest::newRow("hues 0.9 and 0.2 average to 0.05") << std::vector<double> { 0.9, 0.2 } << 0.6 << 0.05;
-        QTest::newRow("hues 0.3 and 0.5 average to 0.4") << std::vector<double> { 0.3, 0.5 } << 0.6 << 0.4;
-        QTest::newRow("hues either side of red average to red") << std::vector<double> { 0.1, 0.9 } << 0.6 << 0.0;
-        QTest::newRow("single member") << std::vector<double> { 0.7 } << 0.6 << 0.7;
+        QTest::newRow("hues 0.9 and 0.2 average to 0.05") << std::vector<double>{0.9, 0.2} << 0.6 << 0.05;
+        QTest::newRow("hues 0.3 and 0.5 average to 0.4") << std::vector<double>{0.3, 0.5} << 0.6 << 0.4;
+        QTest::newRow("hues either side of red average to red")
+            << std::vector<double>{0.1, 0.9} << 0.6 << 0.0;
+        QTest::newRow("single member") << std::vector<double>{0.7} << 0.6 << 0.7;
     }
 
     void centroid()
@@ -150,7 +152,7 @@ private slots:
 
     void grayGroupHasGrayCentroid()
     {
-        const PaletteGroup group({ rgb(40, 40, 40), rgb(200, 200, 200) });
+        const PaletteGroup group({rgb(40, 40, 40), rgb(200, 200, 200)});
         const QColor centroid = group.GetOriginalColorCentroid();
         QCOMPARE(centroid.saturation(), 0);
         QCOMPARE(centroid.red(), centroid.blue());
@@ -159,7 +161,7 @@ private slots:
 
     void emptyGroupHasBlackCentroid()
     {
-        const PaletteGroup group(ColorList {});
+        const PaletteGroup group(ColorList{});
         QCOMPARE(group.GetOriginalColorCentroid().rgba(), qRgba(0, 0, 0, 255));
         QCOMPARE(group.GetColorCount(), 0);
     }
@@ -167,7 +169,7 @@ private slots:
     void constructorRemapsAndIndexes()
     {
         PaletteGroupRemapParams params;
-        const ColorList colors { rgb(200, 10, 10), rgb(10, 200, 10), nullptr, rgb(10, 10, 200) };
+        const ColorList colors{rgb(200, 10, 10), rgb(10, 200, 10), nullptr, rgb(10, 10, 200)};
         PaletteGroup group(colors);
         QCOMPARE(group.GetColorCount(), 3);
         QVERIFY(group.GetRemapParams() == params);
@@ -181,7 +183,7 @@ private slots:
     void addColorWithKnownValueChangesNothing()
     {
         const auto first = rgb(200, 10, 10);
-        PaletteGroup group({ first, rgb(10, 200, 10) });
+        PaletteGroup group({first, rgb(10, 200, 10)});
         group.GetRemapParams().hueShift = 0.5f; // left stale on purpose: no recompute may happen
         const auto before = remappedOf(group);
         group.AddColor(rgb(200, 10, 10));
@@ -192,7 +194,7 @@ private slots:
 
     void addColorAppendsAndRecomputes()
     {
-        PaletteGroup group({ rgb(200, 10, 10) });
+        PaletteGroup group({rgb(200, 10, 10)});
         const QColor before = group.GetOriginalColorCentroid();
         const auto added = rgb(10, 10, 200);
         group.AddColor(added);
@@ -204,12 +206,13 @@ private slots:
     void removeLastColorThrows()
     {
         const auto only = rgb(1, 2, 3);
-        PaletteGroup group({ only });
+        PaletteGroup group({only});
         try {
             group.RemoveColor(only);
             QFAIL("no exception");
         } catch (const std::runtime_error& error) {
-            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Cannot remove the last color from a group!"));
+            QCOMPARE(QString::fromLatin1(error.what()),
+                     QStringLiteral("Cannot remove the last color from a group!"));
         }
         QCOMPARE(group.GetColorCount(), 1);
         QVERIFY(group.ContainsColor(only->GetColor()));
@@ -217,10 +220,10 @@ private slots:
 
     void removeColorKeepsOrder()
     {
-        const ColorList colors { rgb(1, 0, 0), rgb(2, 0, 0), rgb(3, 0, 0), rgb(4, 0, 0) };
+        const ColorList colors{rgb(1, 0, 0), rgb(2, 0, 0), rgb(3, 0, 0), rgb(4, 0, 0)};
         PaletteGroup group(colors);
         group.RemoveColor(colors[1]);
-        QCOMPARE(group.GetAllColors(), (ColorList { colors[0], colors[2], colors[3] }));
+        QCOMPARE(group.GetAllColors(), (ColorList{colors[0], colors[2], colors[3]}));
         QVERIFY(!group.ContainsColor(colors[1]->GetColor()));
     }
 
@@ -228,7 +231,7 @@ private slots:
     void removeNonMemberStillRecomputes()
     {
         const auto member = rgb(200, 10, 10);
-        PaletteGroup group({ member, rgb(10, 200, 10) });
+        PaletteGroup group({member, rgb(10, 200, 10)});
         const auto staleRemaps = remappedOf(group);
         group.GetRemapParams().valueShift = -0.5f;
         QCOMPARE(remappedOf(group), staleRemaps);
@@ -239,7 +242,7 @@ private slots:
 
     void editedRecipeIsStaleUntilUpdate()
     {
-        PaletteGroup group({ hsv(0.2, 0.5, 0.5), hsv(0.3, 0.5, 0.5) });
+        PaletteGroup group({hsv(0.2, 0.5, 0.5), hsv(0.3, 0.5, 0.5)});
         const auto before = remappedOf(group);
         group.GetRemapParams().hueShift = 0.25f;
         QCOMPARE(remappedOf(group), before);
@@ -250,8 +253,8 @@ private slots:
 
     void setRemapParamsReplacesAllFields()
     {
-        PaletteGroup group({ hsv(0.2, 0.5, 0.5) });
-        const PaletteGroupRemapParams params { 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, true };
+        PaletteGroup group({hsv(0.2, 0.5, 0.5)});
+        const PaletteGroupRemapParams params{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, true};
         group.SetRemapParams(params);
         QVERIFY(group.GetRemapParams() == params);
         QCOMPARE(group.GetAllColors().front()->GetRemappedColor().rgba(), qRgba(0, 0, 0, 0));
@@ -268,15 +271,15 @@ private slots:
     void keyColor()
     {
         QFETCH(QColor, key);
-        PaletteGroup group({ hsv(0.05, 0.6, 0.6), hsv(0.15, 0.4, 0.8) });
+        PaletteGroup group({hsv(0.05, 0.6, 0.6), hsv(0.15, 0.4, 0.8)});
         group.GetRemapParams().hueScale = 0.5f;
         group.SetRemapParams(key);
         QCOMPARE(group.GetRemapParams().hueScale, 0.5f);
         QVERIFY(std::abs(group.GetRemapParams().hueShift) <= 0.5f);
         const QColor centroid = group.GetRemapColorCentroid();
-        QVERIFY2(std::abs(centroid.red() - key.red()) <= 1 && std::abs(centroid.green() - key.green()) <= 1
-                && std::abs(centroid.blue() - key.blue()) <= 1,
-            qPrintable(centroid.name()));
+        QVERIFY2(std::abs(centroid.red() - key.red()) <= 1 && std::abs(centroid.green() - key.green()) <= 1 &&
+                     std::abs(centroid.blue() - key.blue()) <= 1,
+                 qPrintable(centroid.name()));
     }
 
     // Whether the recipe comes from the sliders or from a key color, each member keeps its own
@@ -294,11 +297,11 @@ private slots:
     {
         QFETCH(bool, fromKeyColor);
         QFETCH(bool, transparent);
-        const ColorList members { std::make_shared<PaletteColor>(QColor(200, 40, 40, 255)),
-            std::make_shared<PaletteColor>(QColor(180, 60, 30, 128)),
-            std::make_shared<PaletteColor>(QColor(150, 20, 50, 3)) };
+        const ColorList members{std::make_shared<PaletteColor>(QColor(200, 40, 40, 255)),
+                                std::make_shared<PaletteColor>(QColor(180, 60, 30, 128)),
+                                std::make_shared<PaletteColor>(QColor(150, 20, 50, 3))};
         PaletteGroup group(members);
-        group.SetRemapParams(PaletteGroupRemapParams { 0.1f, 0.2f, -0.1f, 1.5f, 0.5f, 2.0f, transparent });
+        group.SetRemapParams(PaletteGroupRemapParams{0.1f, 0.2f, -0.1f, 1.5f, 0.5f, 2.0f, transparent});
         if (fromKeyColor)
             group.SetRemapParams(QColor(30, 60, 220));
         QCOMPARE(group.GetRemapParams().transparent, transparent);
@@ -313,7 +316,6 @@ private slots:
             QVERIFY(members[1]->GetRemappedColor().rgb() != members[1]->GetColor().rgb());
         }
     }
-
 
     // Generated sequences of edits, lists with repeated objects and repeated values included,
     // on the group and on the plain one; both must show the same after every edit.
@@ -361,8 +363,8 @@ private slots:
                     break;
                 case 3: {
                     std::uniform_real_distribution<float> shift(-0.7f, 0.7f), scale(0.0f, 2.5f);
-                    const PaletteGroupRemapParams params { shift(rng), shift(rng), shift(rng), scale(rng), scale(rng),
-                        scale(rng), step % 5 == 0 };
+                    const PaletteGroupRemapParams params{shift(rng), shift(rng), shift(rng),   scale(rng),
+                                                         scale(rng), scale(rng), step % 5 == 0};
                     group.SetRemapParams(params);
                     plain.setParams(params);
                     break;
@@ -373,12 +375,14 @@ private slots:
                 }
                 QCOMPARE(thrown, plainThrown);
                 QCOMPARE(group.GetColorCount(), plain.count());
-                const Observed seen = observe(group.GetAllColors(), pool,
-                    [&](const QColor& c) { return group.ContainsColor(c); }, group.GetOriginalColorCentroid(),
-                    group.GetRemapColorCentroid());
-                const Observed expected = observe(plain.members(), twins,
-                    [&](const QColor& c) { return plain.contains(c); }, plain.centroid(), plain.remapCentroid());
-                QVERIFY2(seen == expected, qPrintable(QStringLiteral("round %1 step %2").arg(round).arg(step)));
+                const Observed seen = observe(
+                    group.GetAllColors(), pool, [&](const QColor& c) { return group.ContainsColor(c); },
+                    group.GetOriginalColorCentroid(), group.GetRemapColorCentroid());
+                const Observed expected = observe(
+                    plain.members(), twins, [&](const QColor& c) { return plain.contains(c); },
+                    plain.centroid(), plain.remapCentroid());
+                QVERIFY2(seen == expected,
+                         qPrintable(QStringLiteral("round %1 step %2").arg(round).arg(step)));
             }
         }
     }
@@ -388,9 +392,12 @@ private slots:
     {
         for (int hue = 0; hue < 36000; ++hue) {
             const QColor color = QColor::fromHsvF(hue / 36000.0, 0.75, 0.6).convertTo(QColor::Rgb);
-            const QColor other = QColor::fromHsvF((hue * 7 % 36000) / 36000.0, 0.5, 0.9).convertTo(QColor::Rgb);
-            const ColorList list { std::make_shared<PaletteColor>(color), std::make_shared<PaletteColor>(other) };
-            const ColorList twins { std::make_shared<PaletteColor>(color), std::make_shared<PaletteColor>(other) };
+            const QColor other =
+                QColor::fromHsvF((hue * 7 % 36000) / 36000.0, 0.5, 0.9).convertTo(QColor::Rgb);
+            const ColorList list{std::make_shared<PaletteColor>(color),
+                                 std::make_shared<PaletteColor>(other)};
+            const ColorList twins{std::make_shared<PaletteColor>(color),
+                                  std::make_shared<PaletteColor>(other)};
             const PaletteGroup group(list);
             const oracle::Group plain(twins);
             if (group.GetOriginalColorCentroid().rgba64() != plain.centroid().rgba64())

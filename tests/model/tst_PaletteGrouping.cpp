@@ -28,7 +28,8 @@ public:
     void move(const ColorList& colors, const std::shared_ptr<PaletteGroup>& target)
     {
         Step step;
-        step.before = light ? PaletteGrouping::ofMoving(palette, colors, target.get()) : PaletteGrouping::of(palette);
+        step.before =
+            light ? PaletteGrouping::ofMoving(palette, colors, target.get()) : PaletteGrouping::of(palette);
         if (target)
             palette.AppendGroup(colors, target);
         else
@@ -54,7 +55,8 @@ public:
     {
         Step& step = steps[--done];
         if (!step.afterRecorded) {
-            step.after = light ? PaletteGrouping::ofChangedSince(palette, step.before) : PaletteGrouping::of(palette);
+            step.after =
+                light ? PaletteGrouping::ofChangedSince(palette, step.before) : PaletteGrouping::of(palette);
             step.afterRecorded = true;
         }
         step.before.restoreInto(palette);
@@ -129,22 +131,28 @@ QString difference(const Palette& palette, const Palette& reference)
         const ColorList members = group.GetAllColors();
         const ColorList expectedMembers = expected.GetAllColors();
         if (members.size() != expectedMembers.size())
-            return QStringLiteral("group %1 has %2 members, expected %3").arg(g).arg(members.size()).arg(expectedMembers.size());
+            return QStringLiteral("group %1 has %2 members, expected %3")
+                .arg(g)
+                .arg(members.size())
+                .arg(expectedMembers.size());
         for (std::size_t i = 0; i < members.size(); ++i)
             if (members[i]->GetColor().rgba() != expectedMembers[i]->GetColor().rgba())
                 return QStringLiteral("group %1 member %2").arg(g).arg(i);
         for (const auto& color : referenceColors)
             if (group.ContainsColor(color->GetColor()) != expected.ContainsColor(color->GetColor()))
-                return QStringLiteral("group %1 membership of %2").arg(g).arg(color->GetColor().rgba(), 8, 16);
+                return QStringLiteral("group %1 membership of %2")
+                    .arg(g)
+                    .arg(color->GetColor().rgba(), 8, 16);
         if (recipeBits(group.GetRemapParams()) != recipeBits(expected.GetRemapParams()))
             return QStringLiteral("group %1 recipe").arg(g);
-        if (group.GetOriginalColorCentroid().rgba() != expected.GetOriginalColorCentroid().rgba()
-            || group.GetRemapColorCentroid().rgba() != expected.GetRemapColorCentroid().rgba())
+        if (group.GetOriginalColorCentroid().rgba() != expected.GetOriginalColorCentroid().rgba() ||
+            group.GetRemapColorCentroid().rgba() != expected.GetRemapColorCentroid().rgba())
             return QStringLiteral("group %1 centroids").arg(g);
     }
     const std::vector<bool> twice = listedTwice(palette);
     for (std::size_t i = 0; i < colors.size(); ++i)
-        if (!twice[i] && colors[i]->GetRemappedColor().rgba() != referenceColors[i]->GetRemappedColor().rgba())
+        if (!twice[i] &&
+            colors[i]->GetRemappedColor().rgba() != referenceColors[i]->GetRemappedColor().rgba())
             return QStringLiteral("remapped color %1").arg(i);
     return {};
 }
@@ -168,7 +176,9 @@ QImage randomColors(std::mt19937& rng, int count)
         // A few grays (hue -1) and half-transparent colors among them.
         const int red = int(rng() % 256);
         const bool gray = rng() % 9 == 0;
-        image.setPixel(i, 0, qRgba(red, gray ? red : int(rng() % 256), gray ? red : int(rng() % 256), rng() % 6 == 0 ? 128 : 255));
+        image.setPixel(i, 0,
+                       qRgba(red, gray ? red : int(rng() % 256), gray ? red : int(rng() % 256),
+                             rng() % 6 == 0 ? 128 : 255));
     }
     return image;
 }
@@ -250,11 +260,12 @@ void TestPaletteGrouping::generatedMovesUndoAndRedoAsFullRecordsDo()
         if (repeatingGroup) {
             for (Palette* palette : {&twins.light, &twins.reference}) {
                 const ColorList colors = palette->GetAllColors();
-                palette->ReplaceGroups({std::make_shared<PaletteGroup>(ColorList {colors[0], colors[1], colors[0]}),
-                                        std::make_shared<PaletteGroup>(ColorList(colors.begin() + 2, colors.end()))});
+                palette->ReplaceGroups(
+                    {std::make_shared<PaletteGroup>(ColorList{colors[0], colors[1], colors[0]}),
+                     std::make_shared<PaletteGroup>(ColorList(colors.begin() + 2, colors.end()))});
             }
         }
-        std::vector<PaletteState> states {PaletteState::of(twins.light)};
+        std::vector<PaletteState> states{PaletteState::of(twins.light)};
         // The first way the palette differs from the reference or from its history, if any.
         const auto trouble = [&]() -> QString {
             const QString differs = difference(twins.light, twins.reference);
@@ -300,7 +311,8 @@ void TestPaletteGrouping::generatedMovesUndoAndRedoAsFullRecordsDo()
                 for (int i = 0; i < size; ++i)
                     picks.push_back(rng() % 13 == 0 ? -1 : int(rng() % colorCount));
                 const auto positionOf = [&](const std::shared_ptr<PaletteColor>& color) {
-                    return int(std::find(lightColors.begin(), lightColors.end(), color) - lightColors.begin());
+                    return int(std::find(lightColors.begin(), lightColors.end(), color) -
+                               lightColors.begin());
                 };
                 // A whole group, which the move then empties; or some of the target's own.
                 const int other = int(rng() % unsigned(groupCount));
@@ -315,7 +327,8 @@ void TestPaletteGrouping::generatedMovesUndoAndRedoAsFullRecordsDo()
                 ColorList lightList, referenceList;
                 for (std::size_t i = 0; i < picks.size(); ++i) {
                     const int pick = picks[i];
-                    if (!repeatedInLists && pick >= 0 && std::find(picks.begin(), picks.begin() + long(i), pick) != picks.begin() + long(i))
+                    if (!repeatedInLists && pick >= 0 &&
+                        std::find(picks.begin(), picks.begin() + long(i), pick) != picks.begin() + long(i))
                         continue;
                     lightList.push_back(pick < 0 ? nullptr : lightColors[std::size_t(pick)]);
                     referenceList.push_back(pick < 0 ? nullptr : referenceColors[std::size_t(pick)]);
@@ -377,15 +390,18 @@ void TestPaletteGrouping::recipesComeBackWithTheMembers()
     };
     editBoth();
     lightHistory.move(listOf(twins.light, {3, 12, 20}), append ? twins.light.GetPaletteGroup(1) : nullptr);
-    referenceHistory.move(listOf(twins.reference, {3, 12, 20}), append ? twins.reference.GetPaletteGroup(1) : nullptr);
+    referenceHistory.move(listOf(twins.reference, {3, 12, 20}),
+                          append ? twins.reference.GetPaletteGroup(1) : nullptr);
     editBoth();
     lightHistory.undo();
     referenceHistory.undo();
-    QVERIFY2(difference(twins.light, twins.reference).isEmpty(), qPrintable(difference(twins.light, twins.reference)));
+    QVERIFY2(difference(twins.light, twins.reference).isEmpty(),
+             qPrintable(difference(twins.light, twins.reference)));
     editBoth();
     lightHistory.redo();
     referenceHistory.redo();
-    QVERIFY2(difference(twins.light, twins.reference).isEmpty(), qPrintable(difference(twins.light, twins.reference)));
+    QVERIFY2(difference(twins.light, twins.reference).isEmpty(),
+             qPrintable(difference(twins.light, twins.reference)));
 }
 
 void TestPaletteGrouping::recordHoldsTheMovedColorsOnly_data()
@@ -415,7 +431,7 @@ void TestPaletteGrouping::recordHoldsTheMovedColorsOnly()
     for (std::size_t i = 0; i < 1000; ++i)
         selection.push_back(colors[i * 19 % colors.size()]);
     const auto target = append ? palette.GetPaletteGroup(3) : nullptr;
-    const ColorList targetBefore = append ? target->GetAllColors() : ColorList {};
+    const ColorList targetBefore = append ? target->GetAllColors() : ColorList{};
     std::size_t alreadyInTarget = 0;
     for (const auto& color : selection)
         alreadyInTarget += std::count(targetBefore.begin(), targetBefore.end(), color);
@@ -445,8 +461,8 @@ void TestPaletteGrouping::fallsBackToWholeGroupings()
     Palette palette = twoGroups(rng, 40, 20);
     const ColorList colors = palette.GetAllColors();
     if (repeat)
-        palette.ReplaceGroups({palette.GetPaletteGroup(0),
-                               std::make_shared<PaletteGroup>(ColorList {colors[0], colors[1], colors[2], colors[0]})});
+        palette.ReplaceGroups({palette.GetPaletteGroup(0), std::make_shared<PaletteGroup>(ColorList{
+                                                               colors[0], colors[1], colors[2], colors[0]})});
     std::size_t memberCount = 0;
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
         memberCount += std::size_t(palette.GetPaletteGroup(g)->GetColorCount());

@@ -1,5 +1,5 @@
-#include "common/ClusteringSettings.h"
 #include "ClusteringOracle.h"
+#include "common/ClusteringSettings.h"
 
 #include "model/Palette.h"
 

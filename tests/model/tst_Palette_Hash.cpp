@@ -21,7 +21,8 @@ Palette paletteOf(const std::vector<QRgb>& values)
 // all big-endian.
 QString hashOfBytes(const QByteArray& bytes)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper().left(8));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper().left(8));
 }
 
 void appendBigEndian(QByteArray& bytes, quint32 value)
@@ -42,9 +43,9 @@ private slots:
         QTest::addColumn<std::vector<QRgb>>("colors");
         QTest::addColumn<bool>("metadata");
         QTest::addColumn<QString>("hash");
-        QTest::newRow("empty palette with metadata") << std::vector<QRgb> {} << true << "C06857E9";
-        QTest::newRow("empty palette without metadata") << std::vector<QRgb> {} << false << "CA9C491A";
-        QTest::newRow("one group of opaque red") << std::vector<QRgb> { qRgb(255, 0, 0) } << true << "84BE93A1";
+        QTest::newRow("empty palette with metadata") << std::vector<QRgb>{} << true << "C06857E9";
+        QTest::newRow("empty palette without metadata") << std::vector<QRgb>{} << false << "CA9C491A";
+        QTest::newRow("one group of opaque red") << std::vector<QRgb>{qRgb(255, 0, 0)} << true << "84BE93A1";
     }
 
     void knownHashes()
@@ -57,8 +58,8 @@ private slots:
 
     void hashesGroupSizesAndKeyColors()
     {
-        Palette palette = paletteOf({ qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(9, 9, 9) });
-        palette.CreateGroup({ palette.GetAllColors()[1] });
+        Palette palette = paletteOf({qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(9, 9, 9)});
+        palette.CreateGroup({palette.GetAllColors()[1]});
         QByteArray bytes;
         bytes.append(char(0));
         appendBigEndian(bytes, 2);
@@ -72,23 +73,24 @@ private slots:
 
     void recipesAndColorOrderDoNotEnter()
     {
-        Palette palette = paletteOf({ qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0) });
+        Palette palette = paletteOf({qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)});
         const QString before = palette.GetPaletteStructureMD5(true);
-        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0.3f, 0.1f, 0, 2, 1, 1, true });
+        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams{0.3f, 0.1f, 0, 2, 1, 1, true});
         QCOMPARE(palette.GetPaletteStructureMD5(true), before);
 
-        Palette reordered = paletteOf({ qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0) });
+        Palette reordered = paletteOf({qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)});
         reordered.CreateGroup(reordered.GetAllColors());
-        reordered.CreateGroup({ reordered.GetAllColors()[2], reordered.GetAllColors()[1], reordered.GetAllColors()[0] });
+        reordered.CreateGroup(
+            {reordered.GetAllColors()[2], reordered.GetAllColors()[1], reordered.GetAllColors()[0]});
         QCOMPARE(reordered.GetPaletteStructureMD5(true), before);
     }
 
     void movingAColorChangesTheHash()
     {
-        Palette palette = paletteOf({ qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0) });
-        palette.CreateGroup({ palette.GetAllColors()[2] });
+        Palette palette = paletteOf({qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)});
+        palette.CreateGroup({palette.GetAllColors()[2]});
         const QString before = palette.GetPaletteStructureMD5(true);
-        palette.AppendGroup({ palette.GetAllColors()[1] }, palette.GetPaletteGroup(1));
+        palette.AppendGroup({palette.GetAllColors()[1]}, palette.GetPaletteGroup(1));
         QVERIFY(palette.GetPaletteStructureMD5(true) != before);
         QCOMPARE(palette.GetPaletteStructureMD5(true).size(), 8);
     }

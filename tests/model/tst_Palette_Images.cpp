@@ -18,10 +18,11 @@ using ColorList = std::vector<std::shared_ptr<PaletteColor>>;
 Palette threeAndTwo()
 {
     Palette palette;
-    palette.AddImageColors(row({ qRgb(200, 0, 0), qRgb(0, 200, 0), qRgba(0, 0, 200, 128), qRgb(90, 90, 0), qRgb(0, 90, 90) }));
+    palette.AddImageColors(
+        row({qRgb(200, 0, 0), qRgb(0, 200, 0), qRgba(0, 0, 200, 128), qRgb(90, 90, 0), qRgb(0, 90, 90)}));
     palette.Reset();
     const ColorList colors = palette.GetAllColors();
-    palette.CreateGroup({ colors[3], colors[4] });
+    palette.CreateGroup({colors[3], colors[4]});
     return palette;
 }
 
@@ -29,7 +30,8 @@ Palette threeAndTwo()
 // with varied recipes, and with a few colors left out of every group.
 Palette paletteFor(const std::vector<QRgb>& imageColors, std::mt19937& rng)
 {
-    std::vector<QRgb> values(imageColors.begin(), imageColors.begin() + std::ptrdiff_t(imageColors.size() * 3 / 4));
+    std::vector<QRgb> values(imageColors.begin(),
+                             imageColors.begin() + std::ptrdiff_t(imageColors.size() * 3 / 4));
     for (QRgb extra : testimages::distinctColors(20, rng))
         values.push_back(extra);
     std::shuffle(values.begin(), values.end(), rng);
@@ -41,11 +43,11 @@ Palette paletteFor(const std::vector<QRgb>& imageColors, std::mt19937& rng)
     const std::size_t groupCount = 5;
     for (std::size_t g = 1; g < groupCount; ++g)
         palette.CreateGroup(ColorList(colors.begin() + std::ptrdiff_t(g * colors.size() / groupCount),
-            colors.begin() + std::ptrdiff_t((g + 1) * colors.size() / groupCount)));
+                                      colors.begin() + std::ptrdiff_t((g + 1) * colors.size() / groupCount)));
     std::uniform_real_distribution<float> shift(-0.6f, 0.6f), scale(0.0f, 2.5f);
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
-        palette.GetPaletteGroup(g)->SetRemapParams(
-            PaletteGroupRemapParams { shift(rng), shift(rng), shift(rng), scale(rng), scale(rng), scale(rng), g == 3 });
+        palette.GetPaletteGroup(g)->SetRemapParams(PaletteGroupRemapParams{
+            shift(rng), shift(rng), shift(rng), scale(rng), scale(rng), scale(rng), g == 3});
     palette.AddImageColors(row(std::vector<QRgb>(values.end() - 5, values.end())));
     return palette;
 }
@@ -89,10 +91,13 @@ private slots:
         QTest::addColumn<QRgb>("pixel");
         QTest::addColumn<bool>("spaced");
         QTest::addColumn<QRgb>("index");
-        QTest::newRow("second group's first color, grouped") << qRgb(90, 90, 0) << true << qRgba(4, 0, 0, 255);
+        QTest::newRow("second group's first color, grouped")
+            << qRgb(90, 90, 0) << true << qRgba(4, 0, 0, 255);
         QTest::newRow("second group's first color, flat") << qRgb(90, 90, 0) << false << qRgba(3, 0, 0, 255);
-        QTest::newRow("half transparent color gets an opaque index") << qRgba(0, 0, 200, 128) << true << qRgba(2, 0, 0, 255);
-        QTest::newRow("fully transparent stays transparent black") << qRgba(200, 0, 0, 0) << true << qRgba(0, 0, 0, 0);
+        QTest::newRow("half transparent color gets an opaque index")
+            << qRgba(0, 0, 200, 128) << true << qRgba(2, 0, 0, 255);
+        QTest::newRow("fully transparent stays transparent black")
+            << qRgba(200, 0, 0, 0) << true << qRgba(0, 0, 0, 0);
         QTest::newRow("unknown color gets index 0") << qRgb(1, 2, 3) << true << qRgba(0, 0, 0, 255);
     }
 
@@ -101,7 +106,7 @@ private slots:
         QFETCH(QRgb, pixel);
         QFETCH(bool, spaced);
         QFETCH(QRgb, index);
-        const auto image = threeAndTwo().CreateIndexImage(row({ pixel }), spaced);
+        const auto image = threeAndTwo().CreateIndexImage(row({pixel}), spaced);
         QCOMPARE(image->format(), QImage::Format_ARGB32);
         QCOMPARE(image->pixel(0, 0), index);
     }
@@ -112,12 +117,13 @@ private slots:
     {
         Palette palette = threeAndTwo();
         const auto foreign = std::make_shared<PaletteColor>(QColor(7, 7, 7));
-        palette.AppendGroup({ foreign }, palette.GetPaletteGroup(1));
-        const QImage image = row({ qRgb(7, 7, 7) });
+        palette.AppendGroup({foreign}, palette.GetPaletteGroup(1));
+        const QImage image = row({qRgb(7, 7, 7)});
         QCOMPARE(palette.CreateIndexImage(image, true)->pixel(0, 0), qRgba(6, 0, 0, 255));
-        QCOMPARE(palette.CreateIndexImage(image, true)->pixel(0, 0), oracle::indexImage(palette, image, true).pixel(0, 0));
+        QCOMPARE(palette.CreateIndexImage(image, true)->pixel(0, 0),
+                 oracle::indexImage(palette, image, true).pixel(0, 0));
         QCOMPARE(palette.CreateControlImage(image)->pixel(0, 0), 0u);
-        QCOMPARE(palette.CreateColorImage(row({ qRgba(6, 0, 0, 255) }))->pixel(0, 0), qRgb(7, 7, 7));
+        QCOMPARE(palette.CreateColorImage(row({qRgba(6, 0, 0, 255)}))->pixel(0, 0), qRgb(7, 7, 7));
     }
 
     void largeIndexes_data()
@@ -139,9 +145,9 @@ private slots:
         palette.AddImageColors(row(values));
         palette.Reset();
         const QRgb color = values[std::size_t(index)];
-        QCOMPARE(palette.CreateIndexImage(row({ color }), true)->pixel(0, 0), pixel);
-        QCOMPARE(palette.CreateIndexImage(row({ color }), false)->pixel(0, 0), pixel);
-        QCOMPARE(palette.CreateColorImage(row({ pixel }))->pixel(0, 0), color);
+        QCOMPARE(palette.CreateIndexImage(row({color}), true)->pixel(0, 0), pixel);
+        QCOMPARE(palette.CreateIndexImage(row({color}), false)->pixel(0, 0), pixel);
+        QCOMPARE(palette.CreateColorImage(row({pixel}))->pixel(0, 0), color);
     }
 
     void colorPixel_data()
@@ -153,7 +159,8 @@ private slots:
         QTest::newRow("alpha only decides visibility") << qRgba(4, 0, 0, 7) << qRgb(90, 90, 0);
         QTest::newRow("group gap gives opaque black") << qRgba(3, 0, 0, 255) << qRgba(0, 0, 0, 255);
         QTest::newRow("past the end gives opaque black") << qRgba(7, 0, 0, 255) << qRgba(0, 0, 0, 255);
-        QTest::newRow("far past the end gives opaque black") << qRgba(255, 255, 255, 255) << qRgba(0, 0, 0, 255);
+        QTest::newRow("far past the end gives opaque black")
+            << qRgba(255, 255, 255, 255) << qRgba(0, 0, 0, 255);
         QTest::newRow("invisible stays transparent black") << qRgba(1, 0, 0, 0) << qRgba(0, 0, 0, 0);
     }
 
@@ -161,7 +168,7 @@ private slots:
     {
         QFETCH(QRgb, index);
         QFETCH(QRgb, color);
-        QCOMPARE(threeAndTwo().CreateColorImage(row({ index }))->pixel(0, 0), color);
+        QCOMPARE(threeAndTwo().CreateColorImage(row({index}))->pixel(0, 0), color);
     }
 
     void colorIndexColorRoundTrip()
@@ -223,10 +230,11 @@ private slots:
     {
         Palette palette;
         const QColor darkBlue = QColor::fromHsvF(2.0 / 3.0, 1.0, 0.2).convertTo(QColor::Rgb);
-        palette.AddImageColors(row({ darkBlue.rgba(), qRgb(250, 250, 250), qRgba(5, 5, 5, 0) }));
+        palette.AddImageColors(row({darkBlue.rgba(), qRgb(250, 250, 250), qRgba(5, 5, 5, 0)}));
         palette.Reset();
-        const auto overlay = palette.CreateSelectionOverlay(row({ darkBlue.rgba(), qRgb(250, 250, 250), darkBlue.rgba() }),
-            { palette.GetPaletteColor(darkBlue) });
+        const auto overlay =
+            palette.CreateSelectionOverlay(row({darkBlue.rgba(), qRgb(250, 250, 250), darkBlue.rgba()}),
+                                           {palette.GetPaletteColor(darkBlue)});
         QVERIFY(overlay);
         const QColor mark = overlay->pixelColor(0, 0);
         QCOMPARE(mark.alpha(), 255);
@@ -234,7 +242,7 @@ private slots:
         QVERIFY(std::abs(mark.valueF() - 0.7) < 0.003);
         QCOMPARE(overlay->pixel(1, 0), 0u);
         QCOMPARE(overlay->pixel(2, 0), mark.rgba());
-        QVERIFY(!palette.CreateSelectionOverlay(row({ darkBlue.rgba() }), {}));
+        QVERIFY(!palette.CreateSelectionOverlay(row({darkBlue.rgba()}), {}));
     }
 
     // The scan-line methods against the per-pixel ones, on generated images of the formats
@@ -258,9 +266,10 @@ private slots:
         std::mt19937 rng(17);
         const std::vector<QRgb> colors = testimages::distinctColors(120, rng);
         QImage image = content == QLatin1String("sprite") ? testimages::spriteSheet(97, 61, colors, rng, 9)
-                                                           : testimages::noise(53, 41, rng);
+                                                          : testimages::noise(53, 41, rng);
         if (format == QImage::Format_Indexed8) {
-            image = image.convertToFormat(QImage::Format_Indexed8, QVector<QRgb>(colors.begin(), colors.begin() + 100));
+            image = image.convertToFormat(QImage::Format_Indexed8,
+                                          QVector<QRgb>(colors.begin(), colors.begin() + 100));
             for (int k = 0; k < 2; ++k)
                 image.scanLine(5 * k)[3 * k] = uchar(100 + 20 * k);
         } else {
@@ -279,10 +288,12 @@ private slots:
         QCOMPARE(*palette.RecolorImage(image), oracle::recolorImage(palette, image));
         QCOMPARE(*palette.CreateControlImage(image), oracle::controlImage(palette, image));
         const ColorList all = palette.GetAllColors();
-        const ColorList selection { all[7], all[2], all[30], all[all.size() - 1] };
-        QCOMPARE(*palette.CreateSelectionOverlay(image, selection), oracle::selectionOverlay(image, selection));
+        const ColorList selection{all[7], all[2], all[30], all[all.size() - 1]};
+        QCOMPARE(*palette.CreateSelectionOverlay(image, selection),
+                 oracle::selectionOverlay(image, selection));
 
-        const QImage indexes = randomIndexImage(image.width(), image.height(), palette.getSpacedColorList().size(), rng);
+        const QImage indexes =
+            randomIndexImage(image.width(), image.height(), palette.getSpacedColorList().size(), rng);
         QCOMPARE(*palette.CreateColorImage(indexes), oracle::colorImage(palette, indexes));
         const QImage ownIndexes = *palette.CreateIndexImage(image, true);
         QCOMPARE(*palette.CreateColorImage(ownIndexes), oracle::colorImage(palette, ownIndexes));
@@ -321,7 +332,8 @@ private slots:
         for (int i = 0; i < selected; ++i)
             selection.push_back(std::make_shared<PaletteColor>(QColor::fromRgba(colors[std::size_t(i)])));
         const Palette palette = paletteFor(colors, rng);
-        QCOMPARE(*palette.CreateSelectionOverlay(image, selection), oracle::selectionOverlay(image, selection));
+        QCOMPARE(*palette.CreateSelectionOverlay(image, selection),
+                 oracle::selectionOverlay(image, selection));
     }
 
     void nullImageGivesNullImage()

@@ -29,8 +29,8 @@ QRgb floatPixel(float value)
 
 std::vector<QRgb> recipePixels(const PaletteGroupRemapParams& p)
 {
-    return { floatPixel(p.hueShift), floatPixel(p.saturationShift), floatPixel(p.valueShift),
-        floatPixel(p.hueScale), floatPixel(p.saturationScale), floatPixel(p.valueScale) };
+    return {floatPixel(p.hueShift), floatPixel(p.saturationShift), floatPixel(p.valueShift),
+            floatPixel(p.hueScale), floatPixel(p.saturationScale), floatPixel(p.valueScale)};
 }
 
 // A palette whose groups hold the given numbers of colors, colors distinct and partly
@@ -88,7 +88,7 @@ std::vector<QRgb> resetMetadata(int groups)
 {
     std::vector<QRgb> pixels;
     for (int g = 0; g < groups; ++g) {
-        const auto one = recipePixels(PaletteGroupRemapParams {});
+        const auto one = recipePixels(PaletteGroupRemapParams{});
         pixels.insert(pixels.end(), one.begin(), one.end());
     }
     return pixels;
@@ -111,7 +111,8 @@ std::vector<QRgb> valuesOf(const ColorList& colors)
     return values;
 }
 
-QString failureOf(Palette& palette, const QImage& image, bool replaceColors, bool replaceGroups, bool applyRecolor)
+QString failureOf(Palette& palette, const QImage& image, bool replaceColors, bool replaceGroups,
+                  bool applyRecolor)
 {
     try {
         palette.LoadFromPaletteImage(image, replaceColors, replaceGroups, applyRecolor);
@@ -149,13 +150,13 @@ private slots:
         QTest::addColumn<std::vector<int>>("groups");
         QTest::addColumn<bool>("metadata");
         QTest::addColumn<int>("height");
-        QTest::newRow("16 colors fill one row") << std::vector<int> { 16 } << false << 1;
-        QTest::newRow("17 colors need two rows") << std::vector<int> { 17 } << false << 2;
-        QTest::newRow("33 colors need four rows") << std::vector<int> { 33 } << false << 4;
-        QTest::newRow("empty palette") << std::vector<int> {} << false << 1;
-        QTest::newRow("empty palette with metadata") << std::vector<int> {} << true << 1;
-        QTest::newRow("groups of 3 and 2 with metadata") << std::vector<int> { 3, 2 } << true << 2;
-        QTest::newRow("groups of 40 and 40 with metadata") << std::vector<int> { 40, 40 } << true << 8;
+        QTest::newRow("16 colors fill one row") << std::vector<int>{16} << false << 1;
+        QTest::newRow("17 colors need two rows") << std::vector<int>{17} << false << 2;
+        QTest::newRow("33 colors need four rows") << std::vector<int>{33} << false << 4;
+        QTest::newRow("empty palette") << std::vector<int>{} << false << 1;
+        QTest::newRow("empty palette with metadata") << std::vector<int>{} << true << 1;
+        QTest::newRow("groups of 3 and 2 with metadata") << std::vector<int>{3, 2} << true << 2;
+        QTest::newRow("groups of 40 and 40 with metadata") << std::vector<int>{40, 40} << true << 8;
     }
 
     void autosize()
@@ -175,11 +176,11 @@ private slots:
 
     void layoutWithMetadata()
     {
-        const Palette palette = groupedPalette({ 3, 2 });
+        const Palette palette = groupedPalette({3, 2});
         const ColorList spaced = palette.getSpacedColorList();
         const auto image = palette.SaveToPaletteImage(false, true, true, 0, 0);
         QCOMPARE(image->size(), QSize(16, 2));
-        for (int k : { 0, 1, 2, 4, 5 })
+        for (int k : {0, 1, 2, 4, 5})
             QCOMPARE(pixelAt(*image, k), spaced[std::size_t(k)]->GetColor().rgba());
         for (int k = 6; k < 20; ++k)
             QCOMPARE(pixelAt(*image, k), transparentWhite);
@@ -191,9 +192,9 @@ private slots:
 
     void withoutMetadataUsesPaletteOrder()
     {
-        Palette palette = groupedPalette({ 4 });
+        Palette palette = groupedPalette({4});
         const ColorList colors = palette.GetAllColors();
-        palette.CreateGroup({ colors[0] });
+        palette.CreateGroup({colors[0]});
         const auto image = palette.SaveToPaletteImage(false, false, true, 0, 0);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(pixelAt(*image, k), colors[std::size_t(k)]->GetColor().rgba());
@@ -203,14 +204,14 @@ private slots:
 
     void recolorPaletteUsesRemappedColors()
     {
-        Palette palette = groupedPalette({ 2, 2 });
-        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0.3f, 0, 0, 1, 1, 1, false });
-        palette.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams { 0, 0, 0, 1, 1, 1, true });
+        Palette palette = groupedPalette({2, 2});
+        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams{0.3f, 0, 0, 1, 1, 1, false});
+        palette.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams{0, 0, 0, 1, 1, 1, true});
         const ColorList spaced = palette.getSpacedColorList();
         const auto image = palette.SaveToPaletteImage(true, true, true, 0, 0);
-        for (int k : { 0, 1 })
+        for (int k : {0, 1})
             QCOMPARE(pixelAt(*image, k), spaced[std::size_t(k)]->GetRemappedColor().rgba());
-        for (int k : { 3, 4 })
+        for (int k : {3, 4})
             QCOMPARE(pixelAt(*image, k), qRgba(0, 0, 0, 0));
     }
 
@@ -231,14 +232,14 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(bool, accepted);
-        const Palette palette = groupedPalette({ 3, 2 });
+        const Palette palette = groupedPalette({3, 2});
         if (!accepted) {
             try {
                 palette.SaveToPaletteImage(false, true, false, width, height);
                 QFAIL("no exception");
             } catch (const std::runtime_error& error) {
                 QCOMPARE(QString::fromLatin1(error.what()),
-                    QStringLiteral("Cannot create palette! Fixed palette size is too small."));
+                         QStringLiteral("Cannot create palette! Fixed palette size is too small."));
             }
             return;
         }
@@ -264,7 +265,7 @@ private slots:
     {
         QFETCH(float, value);
         QFETCH(QRgb, pixel);
-        Palette palette = groupedPalette({ 2 });
+        Palette palette = groupedPalette({2});
         PaletteGroupRemapParams params;
         params.saturationScale = value;
         palette.GetPaletteGroup(0)->SetRemapParams(params);
@@ -276,12 +277,12 @@ private slots:
     // opening does, then copy the recipes back from the recolor palette; all through PNG.
     void roundTripThroughPng()
     {
-        Palette palette = groupedPalette({ 5, 1, 7, 3 }, 9);
-        const std::vector<PaletteGroupRemapParams> recipes {
-            { 0.25f, -0.1f, 0.05f, 1.5f, 0.5f, 2.0f, false },
-            { 0, 0, 0, 1, 1, 1, true },
-            { -0.45f, 0.3f, -0.2f, 0.0f, 3.0f, 0.75f, false },
-            { 0.1f, 0.1f, 0.1f, -1.0f, 1.0f, 1.0f, false },
+        Palette palette = groupedPalette({5, 1, 7, 3}, 9);
+        const std::vector<PaletteGroupRemapParams> recipes{
+            {0.25f, -0.1f, 0.05f, 1.5f, 0.5f, 2.0f, false},
+            {0, 0, 0, 1, 1, 1, true},
+            {-0.45f, 0.3f, -0.2f, 0.0f, 3.0f, 0.75f, false},
+            {0.1f, 0.1f, 0.1f, -1.0f, 1.0f, 1.0f, false},
         };
         for (int g = 0; g < 4; ++g)
             palette.GetPaletteGroup(g)->SetRemapParams(recipes[std::size_t(g)]);
@@ -300,7 +301,7 @@ private slots:
         QCOMPARE(valuesOf(reopened.GetAllColors()), runOrder);
         QCOMPARE(reopened.GetPaletteStructureMD5(true), palette.GetPaletteStructureMD5(true));
         for (int g = 0; g < 4; ++g)
-            QVERIFY(reopened.GetPaletteGroup(g)->GetRemapParams() == PaletteGroupRemapParams {});
+            QVERIFY(reopened.GetPaletteGroup(g)->GetRemapParams() == PaletteGroupRemapParams{});
 
         reopened.LoadFromPaletteImage(recolor, false, false, true);
         QCOMPARE(reopened.GetPaletteGroupCount(), 4);
@@ -325,40 +326,42 @@ private slots:
 
         const QString noGroups = QStringLiteral("Palette contained no groups!");
         const QRgb a = qRgb(10, 20, 30), b = qRgb(40, 50, 60), c = qRgb(70, 80, 90);
-        const auto noMetadata = groupedPalette({ 3, 2 }).SaveToPaletteImage(false, false, true, 0, 0);
-        QTest::newRow("written without metadata") << *noMetadata << std::vector<int> {} << true << true << false << noGroups;
-        QTest::newRow("null image") << QImage() << std::vector<int> { 2 } << false << true << false << noGroups;
+        const auto noMetadata = groupedPalette({3, 2}).SaveToPaletteImage(false, false, true, 0, 0);
+        QTest::newRow("written without metadata")
+            << *noMetadata << std::vector<int>{} << true << true << false << noGroups;
+        QTest::newRow("null image") << QImage() << std::vector<int>{2} << false << true << false << noGroups;
         QTest::newRow("all transparent white")
-            << craft({}, {}) << std::vector<int> { 2 } << false << false << true << noGroups;
+            << craft({}, {}) << std::vector<int>{2} << false << false << true << noGroups;
 
-        Palette collapsing = groupedPalette({ 3 });
-        collapsing.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0, 0, 0, 0, 0, 0, false });
+        Palette collapsing = groupedPalette({3});
+        collapsing.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams{0, 0, 0, 0, 0, 0, false});
         const auto repeated = collapsing.SaveToPaletteImage(true, true, true, 0, 0);
         QTest::newRow("recolor palette read as original")
-            << *repeated << std::vector<int> {} << true << true << false
-            << QStringLiteral("Palette contains repeat colors! Original palettes may not contain repeat colors. "
-                              "Is this a remap palette?");
+            << *repeated << std::vector<int>{} << true << true << false
+            << QStringLiteral(
+                   "Palette contains repeat colors! Original palettes may not contain repeat colors. "
+                   "Is this a remap palette?");
         QTest::newRow("repeat across runs")
-            << craft({ { a, b }, { c, a } }, resetMetadata(2)) << std::vector<int> {} << true << true << false
-            << QStringLiteral("Palette contains repeat colors! Original palettes may not contain repeat colors. "
-                              "Is this a remap palette?");
+            << craft({{a, b}, {c, a}}, resetMetadata(2)) << std::vector<int>{} << true << true << false
+            << QStringLiteral(
+                   "Palette contains repeat colors! Original palettes may not contain repeat colors. "
+                   "Is this a remap palette?");
 
         std::vector<QRgb> seven = resetMetadata(1);
         seven.push_back(qRgba(0, 0, 128, 63));
-        QTest::newRow("metadata of 7 pixels")
-            << craft({ { a, b } }, seven) << std::vector<int> { 2 } << false << true << false
-            << QStringLiteral("Invalid metadata size!");
+        QTest::newRow("metadata of 7 pixels") << craft({{a, b}}, seven) << std::vector<int>{2} << false
+                                              << true << false << QStringLiteral("Invalid metadata size!");
         QTest::newRow("metadata of 12 pixels for 3 groups")
-            << craft({ { a }, { b }, { c } }, resetMetadata(2)) << std::vector<int> { 1, 1, 1 } << false << false << true
+            << craft({{a}, {b}, {c}}, resetMetadata(2)) << std::vector<int>{1, 1, 1} << false << false << true
             << QStringLiteral("Metadata not present for every palette!");
         QTest::newRow("metadata for 1 of 2 runs")
-            << craft({ { a }, { b } }, resetMetadata(1)) << std::vector<int> {} << false << true << false
+            << craft({{a}, {b}}, resetMetadata(1)) << std::vector<int>{} << false << true << false
             << QStringLiteral("Metadata not present for every palette!");
         QTest::newRow("fewer runs than groups")
-            << craft({ { a }, { b } }, resetMetadata(3)) << std::vector<int> { 1, 1, 1 } << false << false << true
+            << craft({{a}, {b}}, resetMetadata(3)) << std::vector<int>{1, 1, 1} << false << false << true
             << QStringLiteral("Palette contains fewer groups than its metadata describes!");
         QTest::newRow("new colors under old groups")
-            << craft({ { a } }, resetMetadata(1)) << std::vector<int> { 2 } << true << false << false
+            << craft({{a}}, resetMetadata(1)) << std::vector<int>{2} << true << false << false
             << QStringLiteral("Cannot replace the palette colors without replacing the groups!");
     }
 
@@ -372,7 +375,7 @@ private slots:
         QFETCH(QString, message);
         Palette palette = groupedPalette(groups, 4);
         if (!groups.empty())
-            palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0.2f, 0, 0, 1, 1, 1, false });
+            palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams{0.2f, 0, 0, 1, 1, 1, false});
         const PaletteSnapshot before(palette);
         QCOMPARE(failureOf(palette, image, replaceColors, replaceGroups, applyRecolor), message);
         QVERIFY(PaletteSnapshot(palette) == before);
@@ -388,23 +391,26 @@ private slots:
         QTest::addColumn<bool>("replaceGroups");
         QTest::addColumn<QString>("message");
 
-        const char* const names[] = { "hue shift", "saturation shift", "value shift", "hue scale",
-            "saturation scale", "value scale" };
-        const char* const limits[] = { "-2 and 2", "-100 and 100", "-100 and 100", "-16 and 16",
-            "-16 and 16", "-16 and 16" };
-        const struct {
+        const char* const names[] = {"hue shift", "saturation shift", "value shift",
+                                     "hue scale", "saturation scale", "value scale"};
+        const char* const limits[] = {"-2 and 2",   "-100 and 100", "-100 and 100",
+                                      "-16 and 16", "-16 and 16",   "-16 and 16"};
+        const struct
+        {
             const char* name;
             float value;
-        } values[] = { { "nan", std::numeric_limits<float>::quiet_NaN() },
-            { "inf", std::numeric_limits<float>::infinity() },
-            { "-inf", -std::numeric_limits<float>::infinity() }, { "1e+09", 1e9f } };
+        } values[] = {{"nan", std::numeric_limits<float>::quiet_NaN()},
+                      {"inf", std::numeric_limits<float>::infinity()},
+                      {"-inf", -std::numeric_limits<float>::infinity()},
+                      {"1e+09", 1e9f}};
         for (int field = 0; field < 6; ++field)
             for (const auto& bad : values)
-                for (const bool replaceGroups : { false, true }) {
-                    const QString message = QStringLiteral("Invalid recolor settings in the palette metadata! "
-                                                           "Group 2 has a %1 of %2; it must lie between %3.")
-                                                .arg(QLatin1String(names[field]), QLatin1String(bad.name),
-                                                    QLatin1String(limits[field]));
+                for (const bool replaceGroups : {false, true}) {
+                    const QString message =
+                        QStringLiteral("Invalid recolor settings in the palette metadata! "
+                                       "Group 2 has a %1 of %2; it must lie between %3.")
+                            .arg(QLatin1String(names[field]), QLatin1String(bad.name),
+                                 QLatin1String(limits[field]));
                     QTest::addRow("%s %s%s", names[field], bad.name, replaceGroups ? ", regrouping" : "")
                         << field << bad.value << replaceGroups << message;
                 }
@@ -417,16 +423,18 @@ private slots:
         QFETCH(bool, replaceGroups);
         QFETCH(QString, message);
 
-        Palette source = groupedPalette({ 2, 3 }, 5);
-        source.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams { 0.1f, 0.2f, 0.3f, 1.5f, 0.5f, 2.0f, false });
+        Palette source = groupedPalette({2, 3}, 5);
+        source.GetPaletteGroup(1)->SetRemapParams(
+            PaletteGroupRemapParams{0.1f, 0.2f, 0.3f, 1.5f, 0.5f, 2.0f, false});
         QImage image = *source.SaveToPaletteImage(true, true, true, 0, 0);
         // Group 2's metadata is the last six pixels.
         const int k = image.width() * image.height() - 6 + field;
         image.setPixel(k % image.width(), k / image.width(), floatPixel(value));
 
-        Palette palette = groupedPalette({ 3, 1 }, 7);
-        palette.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { -0.0f, 0.25f, 0, 0.5f, 1, 1, false });
-        palette.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams { 0, 0, 0, 1, 1, 1, true });
+        Palette palette = groupedPalette({3, 1}, 7);
+        palette.GetPaletteGroup(0)->SetRemapParams(
+            PaletteGroupRemapParams{-0.0f, 0.25f, 0, 0.5f, 1, 1, false});
+        palette.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams{0, 0, 0, 1, 1, 1, true});
         const PaletteSnapshot before(palette);
         QCOMPARE(failureOf(palette, image, false, replaceGroups, true), message);
         QVERIFY(PaletteSnapshot(palette) == before);
@@ -436,43 +444,45 @@ private slots:
     void recipeWithinReachIsRead_data()
     {
         QTest::addColumn<PaletteGroupRemapParams>("params");
-        QTest::newRow("reset") << PaletteGroupRemapParams {};
-        QTest::newRow("slider ends") << PaletteGroupRemapParams { -0.5f, -1, 1, 0, 0.17678f, 2.82843f, false };
-        QTest::newRow("range buttons pressed") << PaletteGroupRemapParams { 0.5f, 2.5f, -3, 1, 1, 1, false };
-        QTest::newRow("the limits themselves") << PaletteGroupRemapParams { 2, -100, 100, -16, 16, 0, false };
-        QTest::newRow("negative zero and a mirroring scale") << PaletteGroupRemapParams { -0.0f, 0, 0, -1, 1, 1, false };
+        QTest::newRow("reset") << PaletteGroupRemapParams{};
+        QTest::newRow("slider ends") << PaletteGroupRemapParams{-0.5f, -1, 1, 0, 0.17678f, 2.82843f, false};
+        QTest::newRow("range buttons pressed") << PaletteGroupRemapParams{0.5f, 2.5f, -3, 1, 1, 1, false};
+        QTest::newRow("the limits themselves") << PaletteGroupRemapParams{2, -100, 100, -16, 16, 0, false};
+        QTest::newRow("negative zero and a mirroring scale")
+            << PaletteGroupRemapParams{-0.0f, 0, 0, -1, 1, 1, false};
     }
 
     void recipeWithinReachIsRead()
     {
         QFETCH(PaletteGroupRemapParams, params);
-        Palette source = groupedPalette({ 2, 3 }, 5);
+        Palette source = groupedPalette({2, 3}, 5);
         source.GetPaletteGroup(1)->SetRemapParams(params);
         const QImage image = *source.SaveToPaletteImage(true, true, true, 0, 0);
-        Palette palette = groupedPalette({ 3, 1 }, 7);
+        Palette palette = groupedPalette({3, 1}, 7);
         palette.LoadFromPaletteImage(image, false, false, true);
-        QCOMPARE(PaletteSnapshot::bitsOf(palette.GetPaletteGroup(1)->GetRemapParams()), PaletteSnapshot::bitsOf(params));
+        QCOMPARE(PaletteSnapshot::bitsOf(palette.GetPaletteGroup(1)->GetRemapParams()),
+                 PaletteSnapshot::bitsOf(params));
     }
 
     // Opened as a recolor palette, repeated colors are just what the recipes made.
     void recolorPaletteWithRepeatsIsAccepted()
     {
-        Palette source = groupedPalette({ 3 });
-        const PaletteGroupRemapParams collapse { 0.1f, 0, 0, 0, 0, 0, false };
+        Palette source = groupedPalette({3});
+        const PaletteGroupRemapParams collapse{0.1f, 0, 0, 0, 0, 0, false};
         source.GetPaletteGroup(0)->SetRemapParams(collapse);
         const auto image = source.SaveToPaletteImage(true, true, true, 0, 0);
-        Palette target = groupedPalette({ 2 }, 8);
+        Palette target = groupedPalette({2}, 8);
         target.LoadFromPaletteImage(*image, false, false, true);
         QVERIFY(target.GetPaletteGroup(0)->GetRemapParams() == collapse);
     }
 
     void transparentFlagFollowsRecolorPixels()
     {
-        Palette source = groupedPalette({ 2, 2 });
-        source.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams { 0, 0, 0, 1, 1, 1, true });
+        Palette source = groupedPalette({2, 2});
+        source.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams{0, 0, 0, 1, 1, 1, true});
         const auto image = source.SaveToPaletteImage(true, true, true, 0, 0);
-        Palette target = groupedPalette({ 1, 3 }, 6);
-        target.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams { 0, 0, 0, 1, 1, 1, true });
+        Palette target = groupedPalette({1, 3}, 6);
+        target.GetPaletteGroup(0)->SetRemapParams(PaletteGroupRemapParams{0, 0, 0, 1, 1, 1, true});
         target.LoadFromPaletteImage(*image, false, false, true);
         QVERIFY(!target.GetPaletteGroup(0)->GetRemapParams().transparent);
         QVERIFY(target.GetPaletteGroup(1)->GetRemapParams().transparent);
@@ -484,16 +494,16 @@ private slots:
     // named by no run; a run names one color twice.
     void originalPaletteRegroupsPresentColors()
     {
-        Palette palette = groupedPalette({ 5 }, 3);
+        Palette palette = groupedPalette({5}, 3);
         const ColorList colors = palette.GetAllColors();
         const auto v = [&](int i) { return colors[std::size_t(i)]->GetColor().rgba(); };
         const QRgb absent = qRgba(1, 2, 3, 4);
-        const QImage image = craft({ { v(3), absent, v(1), v(3) }, { absent }, { v(0) } }, resetMetadata(3));
+        const QImage image = craft({{v(3), absent, v(1), v(3)}, {absent}, {v(0)}}, resetMetadata(3));
         palette.LoadFromPaletteImage(image, false, true, false);
         QCOMPARE(palette.GetPaletteGroupCount(), 3);
-        QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), (ColorList { colors[3], colors[1] }));
-        QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors(), (ColorList { colors[0] }));
-        QCOMPARE(palette.GetPaletteGroup(2)->GetAllColors(), (ColorList { colors[2], colors[4] }));
+        QCOMPARE(palette.GetPaletteGroup(0)->GetAllColors(), (ColorList{colors[3], colors[1]}));
+        QCOMPARE(palette.GetPaletteGroup(1)->GetAllColors(), (ColorList{colors[0]}));
+        QCOMPARE(palette.GetPaletteGroup(2)->GetAllColors(), (ColorList{colors[2], colors[4]}));
         QCOMPARE(palette.GetPaletteColorCount(), 5);
         QVERIFY(wellFormed(palette));
     }
@@ -503,7 +513,8 @@ private slots:
     {
         const QRgb a = qRgb(10, 20, 30), b = qRgb(40, 50, 60);
         Palette palette;
-        palette.LoadFromPaletteImage(craft({ { a, qRgba(5, 5, 5, 0) }, { b } }, resetMetadata(2)), true, true, false);
+        palette.LoadFromPaletteImage(craft({{a, qRgba(5, 5, 5, 0)}, {b}}, resetMetadata(2)), true, true,
+                                     false);
         QCOMPARE(palette.GetPaletteGroupCount(), 2);
         QCOMPARE(palette.GetPaletteColorCount(), 3);
         QCOMPARE(palette.GetPaletteGroup(0)->GetColorCount(), 2);
@@ -514,27 +525,42 @@ private slots:
     void hostileImagesLeavePaletteIntactOrWellFormed()
     {
         std::mt19937 rng(2024);
-        Palette other = groupedPalette({ 4, 6, 2 }, 12);
-        other.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams { 0.3f, 0.1f, 0, 2, 1, 1, true });
+        Palette other = groupedPalette({4, 6, 2}, 12);
+        other.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams{0.3f, 0.1f, 0, 2, 1, 1, true});
         const QImage otherOriginal = *other.SaveToPaletteImage(false, true, true, 0, 0);
         const QImage otherRecolor = *other.SaveToPaletteImage(true, true, true, 0, 0);
-        const float weird[] = { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-            std::numeric_limits<float>::quiet_NaN(), 1e30f, -3e38f, 1e-40f };
+        const float weird[] = {std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN(),
+                               1e30f,
+                               -3e38f,
+                               1e-40f};
 
         int thrown = 0, read = 0;
         for (int round = 0; round < 300; ++round) {
             QImage image;
             switch (round % 8) {
-            case 0: image = testimages::noise(1 + int(rng() % 20), 1 + int(rng() % 20), rng); break;
-            case 1: image = testimages::spriteSheet(24, 24, testimages::distinctColors(12, rng), rng, 5); break;
-            case 2: image = otherOriginal; break;
-            case 3: image = otherRecolor; break;
-            case 4: image = otherOriginal.copy(0, 0, 16, 1 + int(rng() % 2)); break;
+            case 0:
+                image = testimages::noise(1 + int(rng() % 20), 1 + int(rng() % 20), rng);
+                break;
+            case 1:
+                image = testimages::spriteSheet(24, 24, testimages::distinctColors(12, rng), rng, 5);
+                break;
+            case 2:
+                image = otherOriginal;
+                break;
+            case 3:
+                image = otherRecolor;
+                break;
+            case 4:
+                image = otherOriginal.copy(0, 0, 16, 1 + int(rng() % 2));
+                break;
             case 5: {
                 image = round % 2 ? otherOriginal : otherRecolor;
                 image.detach();
                 const int k = int(rng() % quint32(image.width() * image.height()));
-                image.setPixel(k % image.width(), k / image.width(), rng() % 3 ? quint32(rng()) : transparentWhite);
+                image.setPixel(k % image.width(), k / image.width(),
+                               rng() % 3 ? quint32(rng()) : transparentWhite);
                 break;
             }
             case 6: {
@@ -545,29 +571,32 @@ private slots:
                 break;
             }
             default:
-                image = otherOriginal.convertToFormat(round % 3 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
+                image =
+                    otherOriginal.convertToFormat(round % 3 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
                 break;
             }
             const bool replaceGroups = rng() % 2;
             const bool replaceColors = replaceGroups && rng() % 2;
             const bool applyRecolor = rng() % 2;
 
-            Palette palette = groupedPalette({ 3, 2, 1 + int(rng() % 5) }, unsigned(round));
+            Palette palette = groupedPalette({3, 2, 1 + int(rng() % 5)}, unsigned(round));
             palette.AddImageColors(otherOriginal.copy(0, 0, 8, 1));
             palette.Reset();
-            palette.CreateGroup({ palette.GetAllColors()[1], palette.GetAllColors()[4] });
-            palette.CreateGroup({ palette.GetAllColors()[7] });
+            palette.CreateGroup({palette.GetAllColors()[1], palette.GetAllColors()[4]});
+            palette.CreateGroup({palette.GetAllColors()[7]});
             const PaletteSnapshot before(palette);
             const QString failure = failureOf(palette, image, replaceColors, replaceGroups, applyRecolor);
             if (!failure.isEmpty()) {
                 ++thrown;
-                QVERIFY2(PaletteSnapshot(palette) == before, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(failure)));
+                QVERIFY2(PaletteSnapshot(palette) == before,
+                         qPrintable(QStringLiteral("round %1: %2").arg(round).arg(failure)));
             } else {
                 ++read;
                 QVERIFY2(wellFormed(palette), qPrintable(QStringLiteral("round %1").arg(round)));
             }
         }
-        QVERIFY2(thrown > 50 && read > 50, qPrintable(QStringLiteral("%1 thrown, %2 read").arg(thrown).arg(read)));
+        QVERIFY2(thrown > 50 && read > 50,
+                 qPrintable(QStringLiteral("%1 thrown, %2 read").arg(thrown).arg(read)));
     }
 };
 

@@ -68,7 +68,8 @@ private slots:
             const int k = pickKey(rng);
             const QRgb key = k == 0 ? 0u : 0xff000000u + quint32(k) * 257u;
             if (rng() % 3 == 0) {
-                QCOMPARE(lookup.insert(key, quint32(step)).second, reference.emplace(key, quint32(step)).second);
+                QCOMPARE(lookup.insert(key, quint32(step)).second,
+                         reference.emplace(key, quint32(step)).second);
             } else {
                 QCOMPARE(lookup.erase(key), reference.erase(key) == 1);
             }

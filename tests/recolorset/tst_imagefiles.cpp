@@ -46,9 +46,7 @@ QByteArray smallPng()
 class FailingDevice : public QIODevice
 {
 public:
-    FailingDevice(qint64 capacity, bool silent)
-        : capacity(capacity)
-        , silent(silent)
+    FailingDevice(qint64 capacity, bool silent) : capacity(capacity), silent(silent)
     {
         open(QIODevice::WriteOnly);
     }
@@ -109,12 +107,13 @@ void TestImageFiles::pngStructure_data()
     QCOMPARE(claimsTooMuch.size(), 52);
 
     QTest::newRow("good file") << good << int(PngStructure::Sound) << QString();
-    QTest::newRow("header only, pixels short") << pngHeaderOnly(20000, 20000) << int(PngStructure::Sound)
-                                               << QString();
+    QTest::newRow("header only, pixels short")
+        << pngHeaderOnly(20000, 20000) << int(PngStructure::Sound) << QString();
     QTest::newRow("length past end") << claimsTooMuch << int(PngStructure::Damaged) << "tEXt chunk claims";
     QTest::newRow("truncated IHDR") << good.left(20) << int(PngStructure::Damaged) << "IHDR chunk claims";
     QTest::newRow("signature only") << signature << int(PngStructure::Damaged) << "before its IHDR";
-    QTest::newRow("missing IEND") << good.left(good.size() - 12) << int(PngStructure::Damaged) << "without its IEND";
+    QTest::newRow("missing IEND") << good.left(good.size() - 12) << int(PngStructure::Damaged)
+                                  << "without its IEND";
     QTest::newRow("first chunk not IHDR") << signature + pngChunk("IDAT", QByteArray(13, '\0'))
                                           << int(PngStructure::Damaged) << "does not begin with an IHDR";
     QTest::newRow("not a PNG") << QByteArray("GIF89a and more") << int(PngStructure::NotPng) << QString();
@@ -197,7 +196,8 @@ void TestImageFiles::failingDeviceIsReported_data()
     QTest::newRow("full from the start") << qint64(0) << false << noSpace;
     QTest::newRow("full half way") << qint64(5000) << false << noSpace;
     QTest::newRow("one byte short") << qint64(9999) << false << noSpace;
-    QTest::newRow("drops bytes silently") << qint64(6000) << true << QStringLiteral("Only 6000 of 10000 bytes");
+    QTest::newRow("drops bytes silently")
+        << qint64(6000) << true << QStringLiteral("Only 6000 of 10000 bytes");
 }
 
 void TestImageFiles::failingDeviceIsReported()
@@ -269,9 +269,10 @@ void TestImageFiles::fullDiskKeepsGoodFile()
 
     // A private mount namespace, as an unprivileged user where user namespaces are allowed.
     QProcess process;
-    process.start(unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
-                            QStringLiteral("mount -t tmpfs -o size=64k tintwerk \"$1\" || exit 77; exec \"$2\" \"$1\""),
-                            QStringLiteral("sh"), mountPoint.path(), QStringLiteral(FULL_DISK_WRITER)});
+    process.start(
+        unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                  QStringLiteral("mount -t tmpfs -o size=64k tintwerk \"$1\" || exit 77; exec \"$2\" \"$1\""),
+                  QStringLiteral("sh"), mountPoint.path(), QStringLiteral(FULL_DISK_WRITER)});
     QVERIFY(process.waitForFinished(60000));
     if (process.exitCode() == 77 || (process.exitCode() != 0 && process.readAllStandardOutput().isEmpty()))
         QFAIL(qPrintable(QStringLiteral("cannot mount a small file system here (%1); run as root or allow "
@@ -280,7 +281,8 @@ void TestImageFiles::fullDiskKeepsGoodFile()
     QCOMPARE(process.exitCode(), 0);
 
     QMap<QString, QString> facts;
-    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const int colon = line.indexOf(QLatin1String(": "));
         if (colon > 0)
             facts[line.left(colon)] = line.mid(colon + 2);

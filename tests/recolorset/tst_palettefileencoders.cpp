@@ -60,18 +60,14 @@ QByteArray expectedAse()
     const QByteArray normal = fromHex("0002");
     const QByteArray groupEnd = fromHex("c002 00000000");
     // Block lengths: group start 2 + 2 x (name + 1); color entry that plus 4 + 12 + 2.
-    return QByteArray("ASEF") + fromHex("0001 0000 0000000b")
-        + fromHex("c001 00000012") + aseName("Group 1")
-        + fromHex("0001 00000034") + aseName("Group 1 color 1") + rgb + red + normal
-        + fromHex("0001 00000034") + aseName("Group 1 color 2") + rgb + orange + normal
-        + groupEnd
-        + fromHex("c001 0000002e") + aseName("Group 2 (transparent)")
-        + fromHex("0001 00000050") + aseName("Group 2 (transparent) color 1") + rgb + black + normal
-        + fromHex("0001 00000050") + aseName("Group 2 (transparent) color 2") + rgb + black + normal
-        + groupEnd
-        + fromHex("c001 00000012") + aseName("Group 3")
-        + fromHex("0001 00000034") + aseName("Group 3 color 1") + rgb + azure + normal
-        + groupEnd;
+    return QByteArray("ASEF") + fromHex("0001 0000 0000000b") + fromHex("c001 00000012") +
+           aseName("Group 1") + fromHex("0001 00000034") + aseName("Group 1 color 1") + rgb + red + normal +
+           fromHex("0001 00000034") + aseName("Group 1 color 2") + rgb + orange + normal + groupEnd +
+           fromHex("c001 0000002e") + aseName("Group 2 (transparent)") + fromHex("0001 00000050") +
+           aseName("Group 2 (transparent) color 1") + rgb + black + normal + fromHex("0001 00000050") +
+           aseName("Group 2 (transparent) color 2") + rgb + black + normal + groupEnd +
+           fromHex("c001 00000012") + aseName("Group 3") + fromHex("0001 00000034") +
+           aseName("Group 3 color 1") + rgb + azure + normal + groupEnd;
 }
 
 QByteArray expectedColorTable()
@@ -107,10 +103,12 @@ private slots:
                                             "  0 128 255\tGroup 3 color 1\n");
         QTest::newRow("swatch exchange") << PaletteFileFormat::Ase << expectedAse();
         QTest::newRow("jasc") << PaletteFileFormat::Jasc
-                              << QByteArray("JASC-PAL\r\n0100\r\n5\r\n255 0 0\r\n255 128 0\r\n0 0 0\r\n0 0 0\r\n"
-                                            "0 128 255\r\n");
+                              << QByteArray(
+                                     "JASC-PAL\r\n0100\r\n5\r\n255 0 0\r\n255 128 0\r\n0 0 0\r\n0 0 0\r\n"
+                                     "0 128 255\r\n");
         QTest::newRow("color table") << PaletteFileFormat::ColorTable << expectedColorTable();
-        QTest::newRow("hex") << PaletteFileFormat::Hex << QByteArray("ff0000\nff8000\n000000\n000000\n0080ff\n");
+        QTest::newRow("hex") << PaletteFileFormat::Hex
+                             << QByteArray("ff0000\nff8000\n000000\n000000\n0080ff\n");
     }
     void encode()
     {
@@ -129,7 +127,8 @@ private slots:
         PaletteFileContent content;
         content.name = QStringLiteral("wide");
         content.groups = {{QStringLiteral("Group 1"), std::vector<QRgb>(17, 0xFF000000u)}};
-        QVERIFY(PaletteFileWriter::encode(PaletteFileFormat::Gimp, content).startsWith("GIMP Palette\nName: wide\nColumns: 16\n"));
+        QVERIFY(PaletteFileWriter::encode(PaletteFileFormat::Gimp, content)
+                    .startsWith("GIMP Palette\nName: wide\nColumns: 16\n"));
     }
 
     void colorTableHoldsExactly256()
@@ -200,7 +199,8 @@ private slots:
         palette.CreateGroup({colors[3]})->GetRemapParams().transparent = true;
         palette.GetPaletteGroup(2)->UpdateRemaps();
 
-        const PaletteFileContent original = PaletteFileContent::fromPalette(palette, false, QStringLiteral("P"));
+        const PaletteFileContent original =
+            PaletteFileContent::fromPalette(palette, false, QStringLiteral("P"));
         QCOMPARE(original.name, QStringLiteral("P"));
         QCOMPARE(int(original.groups.size()), 3);
         QCOMPARE(original.groups[0].name, QStringLiteral("Group 1"));
@@ -210,11 +210,15 @@ private slots:
         QCOMPARE(original.groups[2].name, QStringLiteral("Group 3"));
         QCOMPARE(original.groups[2].colors, std::vector<QRgb>({0xFF808080u}));
 
-        const PaletteFileContent recolor = PaletteFileContent::fromPalette(palette, true, QStringLiteral("R"));
+        const PaletteFileContent recolor =
+            PaletteFileContent::fromPalette(palette, true, QStringLiteral("R"));
         QCOMPARE(recolor.groups[1].name, QStringLiteral("Group 2"));
         QCOMPARE(recolor.groups[2].name, QStringLiteral("Group 3 (transparent)"));
-        QCOMPARE(recolor.groups[0].colors, std::vector<QRgb>({palette.GetPaletteGroup(0)->GetAllColors()[0]->GetRemappedColor().rgba()}));
-        QCOMPARE(recolor.groups[0].colors.front(), 0x8000FF00u); // the reset recipe keeps the color, alpha too
+        QCOMPARE(
+            recolor.groups[0].colors,
+            std::vector<QRgb>({palette.GetPaletteGroup(0)->GetAllColors()[0]->GetRemappedColor().rgba()}));
+        QCOMPARE(recolor.groups[0].colors.front(),
+                 0x8000FF00u); // the reset recipe keeps the color, alpha too
         QCOMPARE(recolor.groups[2].colors, std::vector<QRgb>({0x00000000u}));
     }
 };

@@ -42,7 +42,8 @@ ReadPalette readGimp(const QByteArray& bytes)
     if (lines.value(0) != "GIMP Palette")
         return groups;
     for (const QByteArray& line : lines.mid(1)) {
-        if (line.startsWith("Name:") || line.startsWith("Columns:") || line.trimmed().isEmpty() || line == "#")
+        if (line.startsWith("Name:") || line.startsWith("Columns:") || line.trimmed().isEmpty() ||
+            line == "#")
             continue;
         if (line.startsWith("# ")) {
             groups.push_back({QString::fromUtf8(line.mid(2)), {}});
@@ -100,8 +101,8 @@ ReadPalette readAse(const QByteArray& bytes)
             in >> r >> g >> bl >> kind;
             if (QByteArray(model, 4) != "RGB ")
                 return {};
-            groups.back().colors.push_back(qRgb(int(std::lround(r * 255)), int(std::lround(g * 255)),
-                                                int(std::lround(bl * 255))));
+            groups.back().colors.push_back(
+                qRgb(int(std::lround(r * 255)), int(std::lround(g * 255)), int(std::lround(bl * 255))));
         } else {
             return {};
         }
@@ -202,7 +203,8 @@ private slots:
     {
         QFETCH(QString, suffix);
         const QString fileName = dir.filePath(QStringLiteral("Palette_p12345678.") + suffix);
-        PaletteFileWriter::write(fileName, PaletteFileContent::fromPalette(palette, false, QStringLiteral("Palette_p12345678")));
+        PaletteFileWriter::write(
+            fileName, PaletteFileContent::fromPalette(palette, false, QStringLiteral("Palette_p12345678")));
         const QByteArray bytes = readAll(fileName);
         const ReadPalette read = suffix == QLatin1String("gpl") ? readGimp(bytes) : readAse(bytes);
         QCOMPARE(int(read.size()), int(expected.size()));
@@ -222,7 +224,8 @@ private slots:
     {
         QFETCH(QString, suffix);
         const QString fileName = dir.filePath(QStringLiteral("flat.") + suffix);
-        PaletteFileWriter::write(fileName, PaletteFileContent::fromPalette(palette, false, QStringLiteral("flat")));
+        PaletteFileWriter::write(fileName,
+                                 PaletteFileContent::fromPalette(palette, false, QStringLiteral("flat")));
         const QByteArray bytes = readAll(fileName);
         QCOMPARE(suffix == QLatin1String("pal") ? readJasc(bytes) : readHex(bytes), flatten(expected));
     }
@@ -240,12 +243,14 @@ private slots:
             PaletteFileWriter::write(fileName, PaletteFileContent::fromPalette(palette, false, QString()));
             QFAIL("311 colors were written to a color table");
         } catch (const std::runtime_error& error) {
-            QCOMPARE(QString::fromUtf8(error.what()),
-                     QDir::toNativeSeparators(fileName)
-                         + QStringLiteral(": An Adobe Color Table holds at most 256 colors; this palette has 311."));
+            QCOMPARE(
+                QString::fromUtf8(error.what()),
+                QDir::toNativeSeparators(fileName) +
+                    QStringLiteral(": An Adobe Color Table holds at most 256 colors; this palette has 311."));
         }
         QCOMPARE(readAll(fileName), QByteArray("old"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("big")), QStringList{"big.act"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("big")),
+                 QStringList{"big.act"});
     }
 
     void smallColorTableReadsBack()
@@ -259,15 +264,18 @@ private slots:
         small.Reset();
         const QString fileName = dir.filePath(QStringLiteral("small.act"));
         PaletteFileWriter::write(fileName, PaletteFileContent::fromPalette(small, false, QString()));
-        QCOMPARE(readColorTable(readAll(fileName)), std::vector<QRgb>({0xFF112233u, 0xFF445566u, 0xFF778899u}));
+        QCOMPARE(readColorTable(readAll(fileName)),
+                 std::vector<QRgb>({0xFF112233u, 0xFF445566u, 0xFF778899u}));
     }
 
     void failuresLeaveNothing_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << "no/such/folder/x.gpl" << "";
-        QTest::newRow("unknown suffix") << "x.png" << "the suffix names no palette file format";
+        QTest::newRow("missing folder") << "no/such/folder/x.gpl"
+                                        << "";
+        QTest::newRow("unknown suffix") << "x.png"
+                                        << "the suffix names no palette file format";
     }
     void failuresLeaveNothing()
     {
@@ -280,7 +288,8 @@ private slots:
             QFAIL("an impossible file was written");
         } catch (const std::runtime_error& error) {
             const QString message = QString::fromUtf8(error.what());
-            QVERIFY2(message.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")), qPrintable(message));
+            QVERIFY2(message.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")),
+                     qPrintable(message));
             QVERIFY2(message.contains(reason), qPrintable(message));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);

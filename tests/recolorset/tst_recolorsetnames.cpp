@@ -20,7 +20,8 @@ void TestRecolorSetNames::patterns()
     using namespace RecolorSetNames;
     QCOMPARE(baseName(QStringLiteral("/art/Hero.png")), QStringLiteral("Hero"));
     QCOMPARE(baseName(QStringLiteral("/art/abc")), QString());
-    QCOMPARE(indexImageName(QStringLiteral("a"), QStringLiteral("0A1B2C3D")), QStringLiteral("a_idx_p0A1B2C3D.png"));
+    QCOMPARE(indexImageName(QStringLiteral("a"), QStringLiteral("0A1B2C3D")),
+             QStringLiteral("a_idx_p0A1B2C3D.png"));
     QCOMPARE(setIndexImageName(QStringLiteral("a"), QStringLiteral("0A1B2C3D")),
              QStringLiteral("a_indexed_p0A1B2C3D.png"));
     QCOMPARE(originalPaletteName(QStringLiteral("0A1B2C3D")), QStringLiteral("Palette_p0A1B2C3D.png"));
@@ -37,10 +38,14 @@ void TestRecolorSetNames::hashFromName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("hash");
-    QTest::newRow("set index image") << "/x/Hero_indexed_p0A1B2C3D.png" << "0A1B2C3D";
-    QTest::newRow("index image") << "/x/Hero_idx_p0A1B2C3D.png" << "0A1B2C3D";
-    QTest::newRow("renamed base") << "/x/sprite (b)_idx_p0A1B2C3D.png" << "0A1B2C3D";
-    QTest::newRow("short name") << "/x/abc.png" << "abc.png";
+    QTest::newRow("set index image") << "/x/Hero_indexed_p0A1B2C3D.png"
+                                     << "0A1B2C3D";
+    QTest::newRow("index image") << "/x/Hero_idx_p0A1B2C3D.png"
+                                 << "0A1B2C3D";
+    QTest::newRow("renamed base") << "/x/sprite (b)_idx_p0A1B2C3D.png"
+                                  << "0A1B2C3D";
+    QTest::newRow("short name") << "/x/abc.png"
+                                << "abc.png";
 }
 
 void TestRecolorSetNames::hashFromName()
@@ -73,7 +78,8 @@ void TestRecolorSetNames::distinctBaseNames_data()
         << QStringList{"a", "b", "c_indexed_p0a1b2c3d"};
     QTest::newRow("a sprite and its index image")
         << QStringList{"/set/a.png", "/set/a_indexed_p0A1B2C3D.png"} << QStringList{"a", "a (set)"};
-    QTest::newRow("same file twice") << QStringList{"/a/hero.png", "/a/hero.png"} << QStringList{"hero", "hero (a)"};
+    QTest::newRow("same file twice") << QStringList{"/a/hero.png", "/a/hero.png"}
+                                     << QStringList{"hero", "hero (a)"};
 }
 
 void TestRecolorSetNames::distinctBaseNames()

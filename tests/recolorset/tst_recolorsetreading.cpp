@@ -1,8 +1,8 @@
 #include "model/Palette.h"
-#include "recolorset/PaletteOfColors.h"
 #include "recolorset/FileError.h"
 #include "recolorset/IndexImageSet.h"
 #include "recolorset/PaletteImageFile.h"
+#include "recolorset/PaletteOfColors.h"
 #include "recolorset/RecolorSetWriter.h"
 #include "recolorset/WriteReport.h"
 
@@ -16,7 +16,8 @@ namespace {
 Palette twoGroups()
 {
     QImage image(5, 1, QImage::Format_ARGB32);
-    const QRgb colors[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200), qRgb(9, 9, 9), qRgb(99, 99, 99)};
+    const QRgb colors[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200), qRgb(9, 9, 9),
+                           qRgb(99, 99, 99)};
     for (int x = 0; x < 5; ++x)
         image.setPixel(x, 0, colors[x]);
     Palette palette;
@@ -179,7 +180,8 @@ void TestRecolorSetReading::loadErrorsNameTheFile()
         PaletteImageFile::readGroups(target, sprite);
         QFAIL("a sprite was taken for a palette");
     } catch (const FileError& error) {
-        QCOMPARE(error.text(), QStringLiteral("%1 is not a palette image.").arg(QDir::toNativeSeparators(sprite)));
+        QCOMPARE(error.text(),
+                 QStringLiteral("%1 is not a palette image.").arg(QDir::toNativeSeparators(sprite)));
         QCOMPARE(error.detail(), QStringLiteral("Palette contained no groups!"));
     }
     try {

@@ -19,7 +19,8 @@ public:
     // either texture as sRGB is the mistake the tests use to prove that a wrong decode cannot
     // pass unnoticed; magnifying puts fragments between texel centers, where filtered sampling
     // would blend neighbouring indexes.
-    struct Upload {
+    struct Upload
+    {
         int magnification = 1;
         bool paletteRowsBottomUp = false;
         bool indexAsSrgb = false;
@@ -28,7 +29,8 @@ public:
 
     /// Compiles the two shader files, with `defines` (lines of #define) placed after the
     /// #version line. error() tells whether that worked.
-    PaletteSwapRenderer(const QString& vertexPath, const QString& fragmentPath, const QByteArray& defines = QByteArray())
+    PaletteSwapRenderer(const QString& vertexPath, const QString& fragmentPath,
+                        const QByteArray& defines = QByteArray())
     {
         const GLuint vertex = compile(GL_VERTEX_SHADER, vertexPath, defines);
         const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentPath, defines);
@@ -55,7 +57,10 @@ public:
 
     /// The recolored sprite as the shader draws it, in 32-bit non-premultiplied ARGB; a null
     /// image when GL reported an error (see error()).
-    QImage render(const QImage& indexImage, const QImage& paletteImage) { return render(indexImage, paletteImage, Upload()); }
+    QImage render(const QImage& indexImage, const QImage& paletteImage)
+    {
+        return render(indexImage, paletteImage, Upload());
+    }
     QImage render(const QImage& indexImage, const QImage& paletteImage, const Upload& upload)
     {
         const int width = indexImage.width() * upload.magnification;
@@ -135,7 +140,8 @@ private:
         std::vector<unsigned char> bytes;
         bytes.reserve(std::size_t(argb.width()) * std::size_t(argb.height()) * 4);
         for (int row = 0; row < argb.height(); ++row) {
-            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(bottomUp ? argb.height() - 1 - row : row));
+            const auto* line =
+                reinterpret_cast<const QRgb*>(argb.constScanLine(bottomUp ? argb.height() - 1 - row : row));
             for (int x = 0; x < argb.width(); ++x) {
                 bytes.push_back((unsigned char)qRed(line[x]));
                 bytes.push_back((unsigned char)qGreen(line[x]));
@@ -146,7 +152,7 @@ private:
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, argb.width(), argb.height(), 0,
-            GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+                     GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
         // Without mipmaps the default minifying filter would leave the texture incomplete.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -159,10 +165,7 @@ private:
     void draw(GLuint indexTexture, GLuint paletteTexture, int width, int height)
     {
         static const GLfloat vertices[] = {
-            -1.f, -1.f, 0.f, 0.f,
-            1.f, -1.f, 1.f, 0.f,
-            -1.f, 1.f, 0.f, 1.f,
-            1.f, 1.f, 1.f, 1.f,
+            -1.f, -1.f, 0.f, 0.f, 1.f, -1.f, 1.f, 0.f, -1.f, 1.f, 0.f, 1.f, 1.f, 1.f, 1.f, 1.f,
         };
         GLuint vertexArray = 0;
         GLuint buffer = 0;
@@ -173,7 +176,7 @@ private:
         glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), nullptr);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat),
-            reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
+                              reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
 

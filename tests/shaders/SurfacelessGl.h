@@ -19,12 +19,14 @@ public:
     SurfacelessGl()
     {
         const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-        if (!clientExtensions || !QString::fromLatin1(clientExtensions).contains(QLatin1String("EGL_MESA_platform_surfaceless"))) {
-            displayError = QStringLiteral("EGL offers no surfaceless platform (EGL_MESA_platform_surfaceless)");
+        if (!clientExtensions ||
+            !QString::fromLatin1(clientExtensions).contains(QLatin1String("EGL_MESA_platform_surfaceless"))) {
+            displayError =
+                QStringLiteral("EGL offers no surfaceless platform (EGL_MESA_platform_surfaceless)");
             return;
         }
-        const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-            eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        const auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (!getPlatformDisplay) {
             displayError = QStringLiteral("EGL lacks eglGetPlatformDisplayEXT");
             return;
@@ -63,9 +65,13 @@ public:
         if (found == contexts.end())
             found = contexts.emplace(api, createContext(api)).first;
         if (found->second == EGL_NO_CONTEXT)
-            return QStringLiteral("cannot create an %1 context (EGL error 0x%2)").arg(name(api)).arg(creationErrors[api], 0, 16);
+            return QStringLiteral("cannot create an %1 context (EGL error 0x%2)")
+                .arg(name(api))
+                .arg(creationErrors[api], 0, 16);
         if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, found->second))
-            return QStringLiteral("cannot make the %1 context current (EGL error 0x%2)").arg(name(api)).arg(eglGetError(), 0, 16);
+            return QStringLiteral("cannot make the %1 context current (EGL error 0x%2)")
+                .arg(name(api))
+                .arg(eglGetError(), 0, 16);
         return QString();
     }
 
@@ -83,10 +89,16 @@ private:
             return EGL_NO_CONTEXT;
         }
         // No config: the surfaceless platform renders into framebuffer objects only.
-        const EGLint esAttributes[] = { EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE };
-        const EGLint coreAttributes[] = { EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-            EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE };
-        const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, es ? esAttributes : coreAttributes);
+        const EGLint esAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+        const EGLint coreAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                         3,
+                                         EGL_CONTEXT_MINOR_VERSION,
+                                         3,
+                                         EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                         EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                         EGL_NONE};
+        const EGLContext context =
+            eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, es ? esAttributes : coreAttributes);
         if (context == EGL_NO_CONTEXT)
             creationErrors[api] = eglGetError();
         return context;

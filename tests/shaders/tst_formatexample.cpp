@@ -18,8 +18,8 @@ const QRgb blue = qRgba(0x00, 0x00, 0xFF, 0x80);
 QImage heroSprite()
 {
     const QRgb pixels[2][4] = {
-        { red, red, green, qRgba(0, 0, 0, 0) },
-        { blue, green, red, qRgba(0xFF, 0x00, 0xFF, 0) },
+        {red, red, green, qRgba(0, 0, 0, 0)},
+        {blue, green, red, qRgba(0xFF, 0x00, 0xFF, 0)},
     };
     QImage image(4, 2, QImage::Format_ARGB32);
     for (int y = 0; y < 2; ++y)
@@ -34,7 +34,7 @@ Palette heroPalette()
     Palette palette;
     palette.AddImageColors(heroSprite());
     palette.Reset();
-    const auto group = palette.CreateGroup({ palette.GetPaletteColor(QColor::fromRgba(blue)) });
+    const auto group = palette.CreateGroup({palette.GetPaletteColor(QColor::fromRgba(blue))});
     PaletteGroupRemapParams recipe;
     recipe.hueShift = 0.5f;
     recipe.valueShift = -0.25f;
@@ -50,7 +50,8 @@ QStringList rgbaRows(const QImage& image)
         QStringList pixels;
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            const quint32 rgba = (quint32(qRed(p)) << 24) | (quint32(qGreen(p)) << 16) | (quint32(qBlue(p)) << 8) | quint32(qAlpha(p));
+            const quint32 rgba = (quint32(qRed(p)) << 24) | (quint32(qGreen(p)) << 16) |
+                                 (quint32(qBlue(p)) << 8) | quint32(qAlpha(p));
             pixels << QStringLiteral("%1").arg(rgba, 8, 16, QLatin1Char('0')).toUpper();
         }
         rows << pixels.join(QLatin1Char(' '));
@@ -118,7 +119,8 @@ void TestFormatExample::images_data()
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("index image, grouped layout") << QStringLiteral("grouped index") << groupedIndexRows;
     QTest::newRow("index image, flat layout") << QStringLiteral("flat index") << flatIndexRows;
-    QTest::newRow("original palette with metadata") << QStringLiteral("grouped palette") << originalPaletteRows;
+    QTest::newRow("original palette with metadata")
+        << QStringLiteral("grouped palette") << originalPaletteRows;
     QTest::newRow("original palette without metadata") << QStringLiteral("flat palette") << flatPaletteRows;
 }
 
@@ -186,11 +188,11 @@ void TestFormatExample::pageShowsTheseValues()
     QFile page(QStringLiteral(TINTWERK_FORMAT_PAGE));
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
     const QString text = QString::fromUtf8(page.readAll());
-    for (const QStringList& rows : { groupedIndexRows, flatIndexRows, originalPaletteRows, flatPaletteRows })
+    for (const QStringList& rows : {groupedIndexRows, flatIndexRows, originalPaletteRows, flatPaletteRows})
         for (const QString& row : rows)
             QVERIFY2(text.contains(row), qPrintable(row));
-    for (const QString& name : { QStringLiteral("9A9D1E9B"), QStringLiteral("EB102256"),
-             QStringLiteral("01 00000002 00000002 FFFFFF00 00000001 FF0000FF") })
+    for (const QString& name : {QStringLiteral("9A9D1E9B"), QStringLiteral("EB102256"),
+                                QStringLiteral("01 00000002 00000002 FFFFFF00 00000001 FF0000FF")})
         QVERIFY2(text.contains(name), qPrintable(name));
 }
 

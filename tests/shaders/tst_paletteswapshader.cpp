@@ -2,10 +2,10 @@
 // against the model: exported index images drawn with the exported original palette must give
 // the sprites back, and drawn with the recolor palette must give exactly what RecolorImage makes.
 
-#include "model/Palette.h"
-#include "model/TestImages.h"
 #include "PaletteSwapRenderer.h"
 #include "SurfacelessGl.h"
+#include "model/Palette.h"
+#include "model/TestImages.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,7 +36,10 @@ QString firstDifference(const QImage& actual, const QImage& expected)
 {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
     const QImage e = expected.convertToFormat(QImage::Format_ARGB32);
     int differing = 0;
@@ -49,7 +52,10 @@ QString firstDifference(const QImage& actual, const QImage& expected)
                 continue;
             if (differing++ == 0)
                 first = QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                            .arg(x).arg(y).arg(got, 8, 16, QLatin1Char('0')).arg(want, 8, 16, QLatin1Char('0'));
+                            .arg(x)
+                            .arg(y)
+                            .arg(got, 8, 16, QLatin1Char('0'))
+                            .arg(want, 8, 16, QLatin1Char('0'));
         }
     return differing ? QStringLiteral("%1 (%2 pixels differ)").arg(first).arg(differing) : QString();
 }
@@ -80,9 +86,9 @@ QImage magnified(const QImage& image, int factor)
 QImage translucentSprite()
 {
     const QRgb pixels[] = {
-        qRgba(255, 255, 255, 0), qRgba(200, 30, 30, 255), qRgba(200, 30, 30, 128), qRgba(12, 34, 56, 1),
-        qRgba(0, 0, 0, 0), qRgba(30, 200, 90, 254), qRgba(30, 200, 90, 255), qRgba(255, 0, 255, 0),
-        qRgba(250, 250, 250, 77), qRgba(40, 40, 40, 255), qRgba(200, 30, 30, 128), qRgba(90, 10, 220, 200),
+        qRgba(255, 255, 255, 0),  qRgba(200, 30, 30, 255), qRgba(200, 30, 30, 128), qRgba(12, 34, 56, 1),
+        qRgba(0, 0, 0, 0),        qRgba(30, 200, 90, 254), qRgba(30, 200, 90, 255), qRgba(255, 0, 255, 0),
+        qRgba(250, 250, 250, 77), qRgba(40, 40, 40, 255),  qRgba(200, 30, 30, 128), qRgba(90, 10, 220, 200),
     };
     const int count = int(sizeof pixels / sizeof pixels[0]);
     QImage image(13, 7, QImage::Format_ARGB32);
@@ -143,13 +149,15 @@ void groupAndRecolor(Palette& palette, int groupCount)
 }
 
 // One drawing to check: the files as exported, and what the model says they show.
-struct Case {
+struct Case
+{
     QString indexPath;
     QString palettePath;
     QImage expected;
 };
 
-struct PaletteSize {
+struct PaletteSize
+{
     QString name;
     int width; // 0: autosize; -1: all in one row
 };
@@ -176,7 +184,7 @@ private slots:
 
 private:
     void addSpriteSet(const QString& name, const std::vector<QImage>& sprites, int groupCount,
-        const std::vector<PaletteSize>& sizes);
+                      const std::vector<PaletteSize>& sizes);
     void addCaseRows();
     void checkCase(Api api);
     // The renderer of the shipped shaders for that API and palette row order, built on first use
@@ -199,14 +207,17 @@ void TestPaletteSwapShader::initTestCase()
 
     std::mt19937 rng(20240611);
     const std::vector<QRgb> sheetColors = testimages::distinctColors(40, rng);
-    addSpriteSet(QStringLiteral("several groups"),
-        { translucentSprite(), testimages::spriteSheet(48, 40, sheetColors, rng, 6) }, 5,
-        { { QStringLiteral("autosize"), 0 }, { QStringLiteral("37 wide"), 37 }, { QStringLiteral("one row"), -1 } });
-    addSpriteSet(QStringLiteral("700 colors"), { everyColorSprite(testimages::distinctColors(700, rng), 31) }, 9,
-        { { QStringLiteral("autosize"), 0 }, { QStringLiteral("37 wide"), 37 }, { QStringLiteral("one row"), -1 } });
+    addSpriteSet(
+        QStringLiteral("several groups"),
+        {translucentSprite(), testimages::spriteSheet(48, 40, sheetColors, rng, 6)}, 5,
+        {{QStringLiteral("autosize"), 0}, {QStringLiteral("37 wide"), 37}, {QStringLiteral("one row"), -1}});
+    addSpriteSet(
+        QStringLiteral("700 colors"), {everyColorSprite(testimages::distinctColors(700, rng), 31)}, 9,
+        {{QStringLiteral("autosize"), 0}, {QStringLiteral("37 wide"), 37}, {QStringLiteral("one row"), -1}});
     // Indexes above 65535 use the blue channel too.
-    addSpriteSet(QStringLiteral("70000 colors"), { everyColorSprite(testimages::distinctColors(70000, rng), 283) }, 3,
-        { { QStringLiteral("509 wide"), 509 } });
+    addSpriteSet(QStringLiteral("70000 colors"),
+                 {everyColorSprite(testimages::distinctColors(70000, rng), 283)}, 3,
+                 {{QStringLiteral("509 wide"), 509}});
 
     smallPalette.AddImageColors(translucentSprite());
     groupAndRecolor(smallPalette, 3);
@@ -228,20 +239,20 @@ void TestPaletteSwapShader::cleanupTestCase()
     gl.reset();
 }
 
-void TestPaletteSwapShader::addSpriteSet(const QString& name, const std::vector<QImage>& sprites, int groupCount,
-    const std::vector<PaletteSize>& sizes)
+void TestPaletteSwapShader::addSpriteSet(const QString& name, const std::vector<QImage>& sprites,
+                                         int groupCount, const std::vector<PaletteSize>& sizes)
 {
     Palette palette;
     for (const QImage& sprite : sprites)
         palette.AddImageColors(sprite);
     groupAndRecolor(palette, groupCount);
 
-    for (const bool grouped : { true, false }) {
+    for (const bool grouped : {true, false}) {
         const QString layout = grouped ? QStringLiteral("grouped") : QStringLiteral("flat");
         const QString hash = palette.GetPaletteStructureMD5(grouped);
-        const int entries = grouped
-            ? int(palette.getSpacedColorList().size()) + 6 * palette.GetPaletteGroupCount()
-            : palette.GetPaletteColorCount();
+        const int entries =
+            grouped ? int(palette.getSpacedColorList().size()) + 6 * palette.GetPaletteGroupCount()
+                    : palette.GetPaletteColorCount();
         QDir dir(folder.path());
         const QString setFolder = QStringLiteral("%1/%2").arg(name, layout);
         QVERIFY(dir.mkpath(setFolder));
@@ -250,7 +261,8 @@ void TestPaletteSwapShader::addSpriteSet(const QString& name, const std::vector<
         std::vector<QString> indexPaths;
         for (std::size_t s = 0; s < sprites.size(); ++s) {
             // The two index image names of the exports: grouped ones and the flat recolor-set ones.
-            const QString pattern = grouped ? QStringLiteral("%1_idx_p%2.png") : QStringLiteral("%1_indexed_p%2.png");
+            const QString pattern =
+                grouped ? QStringLiteral("%1_idx_p%2.png") : QStringLiteral("%1_indexed_p%2.png");
             indexPaths.push_back(dir.filePath(pattern.arg(QStringLiteral("sprite%1").arg(s), hash)));
             QVERIFY(palette.CreateIndexImage(sprites[s], grouped)->save(indexPaths.back()));
         }
@@ -259,16 +271,22 @@ void TestPaletteSwapShader::addSpriteSet(const QString& name, const std::vector<
             const bool autosize = size.width == 0;
             const int width = size.width > 0 ? size.width : entries;
             const int height = size.width > 0 ? (entries + width - 1) / width : 1;
-            for (const bool recolor : { false, true }) {
+            for (const bool recolor : {false, true}) {
                 const QString palettePath = QDir(dir.filePath(size.name))
-                    .filePath((recolor ? QStringLiteral("Recolor_p%1.png") : QStringLiteral("Palette_p%1.png")).arg(hash));
-                QVERIFY(palette.SaveToPaletteImage(recolor, grouped, autosize, width, height)->save(palettePath));
+                                                .filePath((recolor ? QStringLiteral("Recolor_p%1.png")
+                                                                   : QStringLiteral("Palette_p%1.png"))
+                                                              .arg(hash));
+                QVERIFY(
+                    palette.SaveToPaletteImage(recolor, grouped, autosize, width, height)->save(palettePath));
                 for (std::size_t s = 0; s < sprites.size(); ++s) {
-                    const QString key = QStringLiteral("%1, %2 layout, %3, %4 palette, sprite %5")
-                        .arg(name, layout, size.name, recolor ? QStringLiteral("recolor") : QStringLiteral("original"))
-                        .arg(s);
-                    cases[key] = { indexPaths[s], palettePath,
-                        recolor ? *palette.RecolorImage(sprites[s]) : withClearedTransparency(sprites[s]) };
+                    const QString key =
+                        QStringLiteral("%1, %2 layout, %3, %4 palette, sprite %5")
+                            .arg(name, layout, size.name,
+                                 recolor ? QStringLiteral("recolor") : QStringLiteral("original"))
+                            .arg(s);
+                    cases[key] = {indexPaths[s], palettePath,
+                                  recolor ? *palette.RecolorImage(sprites[s])
+                                          : withClearedTransparency(sprites[s])};
                 }
             }
         }
@@ -281,16 +299,19 @@ void TestPaletteSwapShader::addCaseRows()
     QTest::addColumn<bool>("paletteRowsBottomUp");
     QTest::addColumn<int>("magnification");
     for (const auto& entry : cases)
-        for (const int magnification : { 1, 2 })
-            for (const bool bottomUp : { false, true })
-                QTest::newRow(qPrintable(QStringLiteral("%1, drawn %2x%3").arg(entry.first).arg(magnification)
-                                  .arg(bottomUp ? QStringLiteral(", palette rows bottom-up") : QString())))
+        for (const int magnification : {1, 2})
+            for (const bool bottomUp : {false, true})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, drawn %2x%3")
+                                   .arg(entry.first)
+                                   .arg(magnification)
+                                   .arg(bottomUp ? QStringLiteral(", palette rows bottom-up") : QString())))
                     << entry.first << bottomUp << magnification;
 }
 
 PaletteSwapRenderer* TestPaletteSwapShader::renderer(Api api, bool paletteRowsBottomUp, QString& why)
 {
-    auto& slot = renderers[{ api, paletteRowsBottomUp }];
+    auto& slot = renderers[{api, paletteRowsBottomUp}];
     if (!slot) {
         const QString version = api == Api::Gles30 ? QStringLiteral("300es") : QStringLiteral("330");
         slot = std::make_unique<PaletteSwapRenderer>(
@@ -316,7 +337,7 @@ void TestPaletteSwapShader::checkCase(Api api)
 
     const Case& c = cases.at(key);
     const QImage drawn = swap->render(QImage(c.indexPath), QImage(c.palettePath),
-        { magnification, paletteRowsBottomUp, false, false });
+                                      {magnification, paletteRowsBottomUp, false, false});
     QVERIFY2(!drawn.isNull(), qPrintable(swap->error()));
     const QString difference = firstDifference(drawn, magnified(c.expected, magnification));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -382,12 +403,13 @@ void TestPaletteSwapShader::wrongDecodeIsCaught()
     PaletteSwapRenderer* swap = renderer(Api::Gles30, false, why);
     QVERIFY2(swap, qPrintable(why));
 
-    const Case& c = cases.at(QStringLiteral("several groups, grouped layout, autosize, recolor palette, sprite 1"));
+    const Case& c =
+        cases.at(QStringLiteral("several groups, grouped layout, autosize, recolor palette, sprite 1"));
     const QImage indexImage(c.indexPath);
     const QImage palette(c.palettePath);
     const QImage right = swap->render(indexImage, palette);
     QVERIFY2(firstDifference(right, c.expected).isEmpty(), "the correct decode must match");
-    const QImage wrong = swap->render(indexImage, palette, { 1, false, indexAsSrgb, paletteAsSrgb });
+    const QImage wrong = swap->render(indexImage, palette, {1, false, indexAsSrgb, paletteAsSrgb});
     QVERIFY2(!wrong.isNull(), qPrintable(swap->error()));
     QVERIFY(!firstDifference(wrong, c.expected).isEmpty());
 }

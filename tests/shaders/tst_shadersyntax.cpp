@@ -40,8 +40,8 @@ private:
 void TestShaderSyntax::initTestCase()
 {
     QVERIFY(folder.isValid());
-    QVERIFY2(QFileInfo(validator).isExecutable(),
-        "glslangValidator was not found when the build was configured; install glslang-tools (scripts/deps.sh test)");
+    QVERIFY2(QFileInfo(validator).isExecutable(), "glslangValidator was not found when the build was "
+                                                  "configured; install glslang-tools (scripts/deps.sh test)");
 
     // How a Unity pass or another HLSL shader uses the function on its own textures.
     QFile wrapper(folder.filePath(QStringLiteral("including.hlsl")));
@@ -80,28 +80,42 @@ void TestShaderSyntax::compiles_data()
     QTest::addColumn<bool>("valid");
 
     const QString spirv = folder.filePath(QStringLiteral("out.spv"));
-    const QStringList hlsl = { QStringLiteral("-D"), QStringLiteral("-V"), QStringLiteral("-S"), QStringLiteral("frag"),
-        QStringLiteral("-o"), spirv, QStringLiteral("-I") + shaderDir, QStringLiteral("-e") };
+    const QStringList hlsl = {QStringLiteral("-D"),
+                              QStringLiteral("-V"),
+                              QStringLiteral("-S"),
+                              QStringLiteral("frag"),
+                              QStringLiteral("-o"),
+                              spirv,
+                              QStringLiteral("-I") + shaderDir,
+                              QStringLiteral("-e")};
 
-    for (const QString& version : { QStringLiteral("330"), QStringLiteral("300es") }) {
-        const QStringList stages = { shader(QStringLiteral("palette_swap_%1.vert").arg(version)),
-            shader(QStringLiteral("palette_swap_%1.frag").arg(version)) };
-        QTest::newRow(qPrintable(QStringLiteral("GLSL %1").arg(version))) << (QStringList(QStringLiteral("-l")) + stages) << true;
+    for (const QString& version : {QStringLiteral("330"), QStringLiteral("300es")}) {
+        const QStringList stages = {shader(QStringLiteral("palette_swap_%1.vert").arg(version)),
+                                    shader(QStringLiteral("palette_swap_%1.frag").arg(version))};
+        QTest::newRow(qPrintable(QStringLiteral("GLSL %1").arg(version)))
+            << (QStringList(QStringLiteral("-l")) + stages) << true;
         QTest::newRow(qPrintable(QStringLiteral("GLSL %1, palette rows bottom-up").arg(version)))
-            << (QStringList { QStringLiteral("-l"), flipRows } + stages) << true;
+            << (QStringList{QStringLiteral("-l"), flipRows} + stages) << true;
     }
-    QTest::newRow("HLSL pixel shader") << (hlsl + QStringList { QStringLiteral("main"), shader(QStringLiteral("palette_swap.hlsl")) }) << true;
+    QTest::newRow("HLSL pixel shader")
+        << (hlsl + QStringList{QStringLiteral("main"), shader(QStringLiteral("palette_swap.hlsl"))}) << true;
     QTest::newRow("HLSL pixel shader, palette rows bottom-up")
-        << (hlsl + QStringList { QStringLiteral("main"), flipRows, shader(QStringLiteral("palette_swap.hlsl")) }) << true;
+        << (hlsl + QStringList{QStringLiteral("main"), flipRows, shader(QStringLiteral("palette_swap.hlsl"))})
+        << true;
     QTest::newRow("HLSL function included by another shader")
-        << (hlsl + QStringList { QStringLiteral("frag"), folder.filePath(QStringLiteral("including.hlsl")) }) << true;
+        << (hlsl + QStringList{QStringLiteral("frag"), folder.filePath(QStringLiteral("including.hlsl"))})
+        << true;
 
-    const QString brokenGlsl = brokenCopy(QStringLiteral("palette_swap_330.frag"), QStringLiteral("int index = "));
-    const QString brokenHlsl = brokenCopy(QStringLiteral("palette_swap.hlsl"), QStringLiteral("return color"));
+    const QString brokenGlsl =
+        brokenCopy(QStringLiteral("palette_swap_330.frag"), QStringLiteral("int index = "));
+    const QString brokenHlsl =
+        brokenCopy(QStringLiteral("palette_swap.hlsl"), QStringLiteral("return color"));
     QVERIFY(!brokenGlsl.isEmpty() && !brokenHlsl.isEmpty());
-    QTest::newRow("GLSL 330 with a semicolon missing") << QStringList { QStringLiteral("-l"),
-        shader(QStringLiteral("palette_swap_330.vert")), brokenGlsl } << false;
-    QTest::newRow("HLSL with a semicolon missing") << (hlsl + QStringList { QStringLiteral("main"), brokenHlsl }) << false;
+    QTest::newRow("GLSL 330 with a semicolon missing")
+        << QStringList{QStringLiteral("-l"), shader(QStringLiteral("palette_swap_330.vert")), brokenGlsl}
+        << false;
+    QTest::newRow("HLSL with a semicolon missing")
+        << (hlsl + QStringList{QStringLiteral("main"), brokenHlsl}) << false;
 }
 
 void TestShaderSyntax::compiles()

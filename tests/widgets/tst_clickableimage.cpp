@@ -35,14 +35,14 @@ WheelInput pad(Qt::ScrollPhase phase, QPoint pixels = QPoint(), QPoint angle = Q
 class ControlKeyHeld
 {
 public:
-    explicit ControlKeyHeld(QWindow *window) : window(window)
+    explicit ControlKeyHeld(QWindow* window) : window(window)
     {
         QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
     }
     ~ControlKeyHeld() { QTest::keyRelease(window, Qt::Key_Control, Qt::NoModifier); }
 
 private:
-    QWindow *window;
+    QWindow* window;
 };
 
 } // namespace
@@ -153,11 +153,10 @@ void TestClickableImage::mousePress()
     QSignalSpy clicked(&image, &ClickableImage::imageClicked);
 
     const QPointF position(2.5, 0.2);
-    QMouseEvent press(QEvent::MouseButtonPress, position, position, position, button, button,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, position, position, position, button, button, Qt::NoModifier);
     QApplication::sendEvent(&image, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, position, position, position, button,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, position, position, position, button, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(&image, &release);
 
     QCOMPARE(clicked.count(), reported ? 1 : 0);
@@ -173,10 +172,8 @@ void TestClickableImage::wheel_data()
     QTest::addColumn<QVector<int>>("steps");
 
     const QPoint up(0, 120);
-    QTest::newRow("notch up") << true << false << QVector<WheelInput>{notch(up)}
-                              << QVector<int>{120};
-    QTest::newRow("notch down") << true << false << QVector<WheelInput>{notch(-up)}
-                                << QVector<int>{-120};
+    QTest::newRow("notch up") << true << false << QVector<WheelInput>{notch(up)} << QVector<int>{120};
+    QTest::newRow("notch down") << true << false << QVector<WheelInput>{notch(-up)} << QVector<int>{-120};
     QTest::newRow("horizontal notch")
         << true << false << QVector<WheelInput>{notch(QPoint(-120, 0))} << QVector<int>{-120};
     QTest::newRow("vertical wins over horizontal")
@@ -185,11 +182,9 @@ void TestClickableImage::wheel_data()
         << true << false << QVector<WheelInput>{notch(up, Qt::MouseEventSynthesizedBySystem)}
         << QVector<int>{};
     QTest::newRow("synthesized by Qt")
-        << true << false << QVector<WheelInput>{notch(up, Qt::MouseEventSynthesizedByQt)}
-        << QVector<int>{};
+        << true << false << QVector<WheelInput>{notch(up, Qt::MouseEventSynthesizedByQt)} << QVector<int>{};
     QTest::newRow("synthesized by application")
-        << true << false
-        << QVector<WheelInput>{notch(up, Qt::MouseEventSynthesizedByApplication)}
+        << true << false << QVector<WheelInput>{notch(up, Qt::MouseEventSynthesizedByApplication)}
         << QVector<int>{};
 
     QTest::newRow("trackpad 48 pixels")
@@ -200,19 +195,16 @@ void TestClickableImage::wheel_data()
     QTest::newRow("trackpad reaches 49")
         << true << false
         << QVector<WheelInput>{pad(Qt::ScrollBegin), pad(Qt::ScrollUpdate, QPoint(0, 30)),
-                               pad(Qt::ScrollUpdate, QPoint(0, 18)),
-                               pad(Qt::ScrollUpdate, QPoint(0, 1))}
+                               pad(Qt::ScrollUpdate, QPoint(0, 18)), pad(Qt::ScrollUpdate, QPoint(0, 1))}
         << QVector<int>{1};
     QTest::newRow("trackpad starts again from zero after a step")
         << true << false
-        << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(0, 60)),
-                               pad(Qt::ScrollUpdate, QPoint(0, 40)),
+        << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(0, 60)), pad(Qt::ScrollUpdate, QPoint(0, 40)),
                                pad(Qt::ScrollUpdate, QPoint(0, 8))}
         << QVector<int>{1};
     QTest::newRow("trackpad reaches -49")
         << true << false
-        << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(0, -25)),
-                               pad(Qt::ScrollUpdate, QPoint(0, -24))}
+        << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(0, -25)), pad(Qt::ScrollUpdate, QPoint(0, -24))}
         << QVector<int>{-1};
     QTest::newRow("begin clears a partial sum")
         << true << false
@@ -226,21 +218,17 @@ void TestClickableImage::wheel_data()
         << QVector<int>{};
     QTest::newRow("horizontal travel never zooms")
         << true << false
-        << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(60, 0)),
-                               pad(Qt::ScrollUpdate, QPoint(60, 0))}
+        << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(60, 0)), pad(Qt::ScrollUpdate, QPoint(60, 0))}
         << QVector<int>{};
     QTest::newRow("update without pixels counts as a notch")
-        << true << false << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(), up)}
-        << QVector<int>{120};
-    QTest::newRow("momentum")
-        << true << false
-        << QVector<WheelInput>{pad(Qt::ScrollMomentum, QPoint(0, 100), up)} << QVector<int>{};
+        << true << false << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(), up)} << QVector<int>{120};
+    QTest::newRow("momentum") << true << false
+                              << QVector<WheelInput>{pad(Qt::ScrollMomentum, QPoint(0, 100), up)}
+                              << QVector<int>{};
 
-    QTest::newRow("without Control") << false << false
-                                     << QVector<WheelInput>{notch(up)} << QVector<int>{};
+    QTest::newRow("without Control") << false << false << QVector<WheelInput>{notch(up)} << QVector<int>{};
     QTest::newRow("without Control on trackpad")
-        << false << false << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(0, 100))}
-        << QVector<int>{};
+        << false << false << QVector<WheelInput>{pad(Qt::ScrollUpdate, QPoint(0, 100))} << QVector<int>{};
     QTest::newRow("Control only in the event")
         << false << true << QVector<WheelInput>{notch(up)} << QVector<int>{};
 }
@@ -262,19 +250,17 @@ void TestClickableImage::wheel()
     QSignalSpy zoomed(&image, &ClickableImage::imageWheelZoomed);
 
     const QPointF position(5, 6);
-    const Qt::KeyboardModifiers modifiers =
-        eventCarriesControl ? Qt::ControlModifier : Qt::NoModifier;
-    for (const WheelInput &input : qAsConst(inputs)) {
-        QWheelEvent event(position, image.mapToGlobal(position.toPoint()), input.pixelDelta,
-                          input.angleDelta, Qt::NoButton, modifiers, input.phase, false,
-                          input.source);
+    const Qt::KeyboardModifiers modifiers = eventCarriesControl ? Qt::ControlModifier : Qt::NoModifier;
+    for (const WheelInput& input : qAsConst(inputs)) {
+        QWheelEvent event(position, image.mapToGlobal(position.toPoint()), input.pixelDelta, input.angleDelta,
+                          Qt::NoButton, modifiers, input.phase, false, input.source);
         QApplication::sendEvent(&image, &event);
         // Accepted means the scroll area behind the image does not scroll too.
         QCOMPARE(event.isAccepted(), controlKeyHeld);
     }
 
     QVector<int> emitted;
-    for (const QList<QVariant> &signal : qAsConst(zoomed)) {
+    for (const QList<QVariant>& signal : qAsConst(zoomed)) {
         QCOMPARE(signal.at(0).toPointF(), position);
         emitted << signal.at(1).toInt();
     }

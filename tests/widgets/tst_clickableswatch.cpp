@@ -14,7 +14,7 @@ public:
     int presses = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override
+    void mousePressEvent(QMouseEvent* event) override
     {
         ++presses;
         QWidget::mousePressEvent(event);
@@ -61,13 +61,13 @@ void TestClickableSwatch::click()
     // widget receives the release.
     PressCounter parent;
     parent.resize(80, 40);
-    auto *swatch = new ClickableSwatch(&parent);
+    auto* swatch = new ClickableSwatch(&parent);
     swatch->setGeometry(0, 0, 40, 40);
-    auto *neighbour = new QWidget(&parent);
+    auto* neighbour = new QWidget(&parent);
     neighbour->setGeometry(40, 0, 40, 40);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    QWindow *window = parent.windowHandle();
+    QWindow* window = parent.windowHandle();
     QSignalSpy clicked(swatch, &ClickableSwatch::swatchClicked);
 
     QTest::mousePress(window, button, Qt::NoModifier, QPoint(20, 20));
@@ -78,7 +78,7 @@ void TestClickableSwatch::click()
 
     QCOMPARE(clicked.count(), clicks);
     if (clicks > 0)
-        QCOMPARE(clicked.at(0).at(0).value<ClickableSwatch *>(), swatch);
+        QCOMPARE(clicked.at(0).at(0).value<ClickableSwatch*>(), swatch);
     QCOMPARE(parent.presses, 0);
 }
 

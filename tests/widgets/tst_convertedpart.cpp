@@ -25,8 +25,7 @@ QImage makePicture(std::mt19937& rng, int width, int height)
 }
 
 // What the painter makes of one draw, clipped to the part in sight, on a transparent canvas.
-template <typename Draw>
-QImage drawn(QSize canvas, const QRect& visible, Draw draw)
+template <typename Draw> QImage drawn(QSize canvas, const QRect& visible, Draw draw)
 {
     QImage result(canvas, QImage::Format_ARGB32_Premultiplied);
     result.fill(0);
@@ -73,7 +72,8 @@ void TestConvertedPart::looksAsTheWholePictureDrawn()
     const QSize canvas(400, 300);
 
     ConvertedPart part;
-    const QImage fromPart = drawn(canvas, visible, [&](QPainter& p) { part.draw(p, target, visible, picture); });
+    const QImage fromPart =
+        drawn(canvas, visible, [&](QPainter& p) { part.draw(p, target, visible, picture); });
     const QImage reference = drawn(canvas, visible, [&](QPainter& p) { p.drawImage(target, whole); });
     QCOMPARE(fromPart, reference);
     QVERIFY(!part.convertedSource().isEmpty());
@@ -117,7 +117,8 @@ void TestConvertedPart::zoomedFarOutDrawsThePictureItself()
     const QRect target(0, 0, 20, 12);
     ConvertedPart part;
     const QImage whole = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage fromPart = drawn(QSize(20, 12), target, [&](QPainter& p) { part.draw(p, target, target, picture); });
+    const QImage fromPart =
+        drawn(QSize(20, 12), target, [&](QPainter& p) { part.draw(p, target, target, picture); });
     QVERIFY(part.convertedSource().isEmpty());
     // Both sample the same pixels when shrinking by a whole factor without smoothing.
     QCOMPARE(fromPart, drawn(QSize(20, 12), target, [&](QPainter& p) { p.drawImage(target, whole); }));

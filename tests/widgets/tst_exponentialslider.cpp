@@ -13,14 +13,14 @@ namespace {
 // The values are given to five decimals.
 constexpr float tolerance = 0.000005f;
 
-QSlider *positionSlider(const ExponentialSlider &slider)
+QSlider* positionSlider(const ExponentialSlider& slider)
 {
-    return slider.findChild<QSlider *>(QStringLiteral("horizontalSlider"));
+    return slider.findChild<QSlider*>(QStringLiteral("horizontalSlider"));
 }
 
-QString labelText(const ExponentialSlider &slider)
+QString labelText(const ExponentialSlider& slider)
 {
-    return slider.findChild<QLabel *>(QStringLiteral("valueLabel"))->text();
+    return slider.findChild<QLabel*>(QStringLiteral("valueLabel"))->text();
 }
 
 bool near(float actual, float expected)
@@ -106,8 +106,7 @@ void TestExponentialSlider::setValue_data()
     QTest::newRow("just above the curve's start") << 0.1768f << -999 << 0.17678f << true;
     QTest::newRow("0 lands on the endcap") << 0.0f << -1000 << 0.0f << true;
     QTest::newRow("above the curve lands on the top") << 3.0f << 1000 << 2.82843f << true;
-    QTest::newRow("the start position's value reports nothing") << 0.70662f << 0 << 0.70662f
-                                                                << false;
+    QTest::newRow("the start position's value reports nothing") << 0.70662f << 0 << 0.70662f << false;
     QTest::newRow("negative lands on the endcap") << -1.0f << -1000 << 0.0f << true;
     QTest::newRow("infinity lands on the top") << infinity << 1000 << 2.82843f << true;
     QTest::newRow("NaN is ignored") << nan << 0 << 0.70662f << false;

@@ -19,7 +19,7 @@ namespace {
 
 enum ZoomOperation { ZoomInAt, ZoomOutAt, ZoomInMiddle, ZoomOutMiddle, ZoomTo1x };
 
-const auto imageClickedSignal = qOverload<QPoint, ImageViewer *>(&ImageViewer::imageClicked);
+const auto imageClickedSignal = qOverload<QPoint, ImageViewer*>(&ImageViewer::imageClicked);
 
 QImage solidImage(int width, int height, QRgb color)
 {
@@ -30,11 +30,11 @@ QImage solidImage(int width, int height, QRgb color)
 
 // Whether any pixel shows the color, to within the rounding of a grab (it goes through a pixmap,
 // whose storage and blending depend on the CPU).
-bool containsColor(const QImage &image, QRgb color)
+bool containsColor(const QImage& image, QRgb color)
 {
     const auto near = [color](QRgb pixel) {
-        return qAbs(qRed(pixel) - qRed(color)) <= 2 && qAbs(qGreen(pixel) - qGreen(color)) <= 2
-            && qAbs(qBlue(pixel) - qBlue(color)) <= 2;
+        return qAbs(qRed(pixel) - qRed(color)) <= 2 && qAbs(qGreen(pixel) - qGreen(color)) <= 2 &&
+               qAbs(qBlue(pixel) - qBlue(color)) <= 2;
     };
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -43,27 +43,27 @@ bool containsColor(const QImage &image, QRgb color)
     return false;
 }
 
-ClickableImage *baseImage(const ImageViewer &viewer)
+ClickableImage* baseImage(const ImageViewer& viewer)
 {
-    return viewer.findChild<ClickableImage *>(QStringLiteral("baseImage"));
+    return viewer.findChild<ClickableImage*>(QStringLiteral("baseImage"));
 }
 
-ClickableImage *overlayImage(const ImageViewer &viewer)
+ClickableImage* overlayImage(const ImageViewer& viewer)
 {
-    return viewer.findChild<ClickableImage *>(QStringLiteral("overlayImage"));
+    return viewer.findChild<ClickableImage*>(QStringLiteral("overlayImage"));
 }
 
-QWidget *contents(const ImageViewer &viewer)
+QWidget* contents(const ImageViewer& viewer)
 {
-    return viewer.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents"));
+    return viewer.findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
 }
 
-QPoint scrollPosition(const ImageViewer &viewer)
+QPoint scrollPosition(const ImageViewer& viewer)
 {
     return QPoint(viewer.horizontalScrollBar()->value(), viewer.verticalScrollBar()->value());
 }
 
-void scrollTo(ImageViewer &viewer, QPoint position)
+void scrollTo(ImageViewer& viewer, QPoint position)
 {
     viewer.horizontalScrollBar()->setValue(position.x());
     viewer.verticalScrollBar()->setValue(position.y());
@@ -75,7 +75,7 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void zoomToLevel(ImageViewer &viewer, int level)
+void zoomToLevel(ImageViewer& viewer, int level)
 {
     viewer.Zoom1x();
     for (int i = 0; i < level; ++i)
@@ -133,8 +133,7 @@ void TestImageViewer::title()
     QCOMPARE(viewer.title(), QStringLiteral("Image Viewer"));
     viewer.setTitle(QStringLiteral("Recolor"));
     QCOMPARE(viewer.title(), QStringLiteral("Recolor"));
-    QCOMPARE(viewer.findChild<QLabel *>(QStringLiteral("label"))->text(),
-             QStringLiteral("Recolor"));
+    QCOMPARE(viewer.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Recolor"));
 }
 
 void TestImageViewer::zoomFactor_data()
@@ -298,13 +297,13 @@ void TestImageViewer::clickReportsImagePixel()
     zoomToLevel(viewer, level);
     QSignalSpy clicked(&viewer, imageClickedSignal);
 
-    QMouseEvent event(QEvent::MouseButtonPress, press, press, press, Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonPress, press, press, press, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(baseImage(viewer), &event);
 
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toPoint(), pixel);
-    QCOMPARE(clicked.at(0).at(1).value<ImageViewer *>(), &viewer);
+    QCOMPARE(clicked.at(0).at(1).value<ImageViewer*>(), &viewer);
 }
 
 void TestImageViewer::pressOnOverlayReachesImage()
@@ -375,7 +374,7 @@ void TestImageViewer::wheelScrollsOnlyWithoutControl()
     QSignalSpy zoomed(viewer.get(), &ImageViewer::imageWheelZoomed);
 
     // The application's modifier state follows the key events that reach the window.
-    QWindow *window = viewer->windowHandle();
+    QWindow* window = viewer->windowHandle();
     if (control)
         QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
     const QPointF position(50, 150);
@@ -406,10 +405,10 @@ void TestImageViewer::overlayPulse()
     const QImage mask = solidImage(10, 7, qRgb(0, 0, 255));
     viewer.SetImage(mask);
     viewer.SetSelectionOverlay(mask);
-    ClickableImage *overlay = overlayImage(viewer);
+    ClickableImage* overlay = overlayImage(viewer);
     QVERIFY(!overlay->isHidden());
 
-    auto *timer = viewer.findChild<QTimer *>(QStringLiteral("selectionTimer"));
+    auto* timer = viewer.findChild<QTimer*>(QStringLiteral("selectionTimer"));
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QVERIFY(!timer->isSingleShot());
@@ -443,17 +442,13 @@ void TestImageViewer::zoomKeepsAnchorInPlace_data()
     QTest::addColumn<int>("operation");
     QTest::addColumn<QPoint>("anchor");
 
-    QTest::newRow("in about the pointer") << 1 << QPoint(100, 60) << int(ZoomInAt)
-                                          << QPoint(40, 30);
-    QTest::newRow("out about the pointer") << 3 << QPoint(300, 200) << int(ZoomOutAt)
-                                           << QPoint(50, 70);
+    QTest::newRow("in about the pointer") << 1 << QPoint(100, 60) << int(ZoomInAt) << QPoint(40, 30);
+    QTest::newRow("out about the pointer") << 3 << QPoint(300, 200) << int(ZoomOutAt) << QPoint(50, 70);
     QTest::newRow("out to a third") << -1 << QPoint(100, 50) << int(ZoomOutAt) << QPoint(20, 30);
     QTest::newRow("in about the middle") << 0 << QPoint(50, 40) << int(ZoomInMiddle) << QPoint();
-    QTest::newRow("out about the middle") << 2 << QPoint(250, 130) << int(ZoomOutMiddle)
-                                          << QPoint();
+    QTest::newRow("out about the middle") << 2 << QPoint(250, 130) << int(ZoomOutMiddle) << QPoint();
     QTest::newRow("1x about the middle") << 4 << QPoint(800, 500) << int(ZoomTo1x) << QPoint();
-    QTest::newRow("in at the top level") << 8 << QPoint(1000, 800) << int(ZoomInMiddle)
-                                         << QPoint();
+    QTest::newRow("in at the top level") << 8 << QPoint(1000, 800) << int(ZoomInMiddle) << QPoint();
 }
 
 void TestImageViewer::zoomKeepsAnchorInPlace()
@@ -471,16 +466,26 @@ void TestImageViewer::zoomKeepsAnchorInPlace()
     QCOMPARE(scrollPosition(*viewer), scroll);
 
     if (operation != ZoomInAt && operation != ZoomOutAt) {
-        const QWidget *area = viewer->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        const QWidget* area = viewer->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
         anchor = QPoint(int(0.5f * float(area->width())), int(0.5f * float(area->height())));
     }
     const float before = viewer->GetZoomFactor();
     switch (operation) {
-    case ZoomInAt: viewer->ZoomIn(anchor); break;
-    case ZoomOutAt: viewer->ZoomOut(anchor); break;
-    case ZoomInMiddle: viewer->ZoomIn(); break;
-    case ZoomOutMiddle: viewer->ZoomOut(); break;
-    default: viewer->Zoom1x(); break;
+    case ZoomInAt:
+        viewer->ZoomIn(anchor);
+        break;
+    case ZoomOutAt:
+        viewer->ZoomOut(anchor);
+        break;
+    case ZoomInMiddle:
+        viewer->ZoomIn();
+        break;
+    case ZoomOutMiddle:
+        viewer->ZoomOut();
+        break;
+    default:
+        viewer->Zoom1x();
+        break;
     }
     const float after = viewer->GetZoomFactor();
     settle();
@@ -488,10 +493,9 @@ void TestImageViewer::zoomKeepsAnchorInPlace()
     // The image point that was under the anchor is under it again, to the truncated pixel.
     const float imageX = float(scroll.x() + anchor.x()) / before;
     const float imageY = float(scroll.y() + anchor.y()) / before;
-    const QPoint expected(int(imageX * after - float(anchor.x())),
-                          int(after * imageY - float(anchor.y())));
-    QVERIFY2(expected.x() <= viewer->horizontalScrollBar()->maximum()
-                 && expected.y() <= viewer->verticalScrollBar()->maximum(),
+    const QPoint expected(int(imageX * after - float(anchor.x())), int(after * imageY - float(anchor.y())));
+    QVERIFY2(expected.x() <= viewer->horizontalScrollBar()->maximum() &&
+                 expected.y() <= viewer->verticalScrollBar()->maximum(),
              "the row must not scroll past the end");
     QCOMPARE(scrollPosition(*viewer), expected);
     if (before == after)
@@ -522,7 +526,7 @@ void TestImageViewer::wheelZoomKeepsPointerPointWhenCentred()
     QVERIFY(viewer);
     viewer->SetImage(solidImage(imageSize.width(), imageSize.height(), qRgb(255, 0, 0)));
     settle();
-    const QWidget *viewport = viewer->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->viewport();
+    const QWidget* viewport = viewer->findChild<QScrollArea*>(QStringLiteral("scrollArea"))->viewport();
     QVERIFY2(contents(*viewer)->y() > 0, "the image must start out centred");
     viewer->horizontalScrollBar()->setValue(scrollX);
     QCOMPARE(viewer->horizontalScrollBar()->value(), scrollX);
@@ -558,8 +562,7 @@ void TestImageViewer::linkedViewerFollowsScrolling()
     const QImage image = solidImage(900, 600, qRgb(255, 0, 0));
     leader->SetImage(image);
     follower->SetImage(image);
-    connect(leader.get(), &ImageViewer::scrollChanged, follower.get(),
-            &ImageViewer::onScrollChanged);
+    connect(leader.get(), &ImageViewer::scrollChanged, follower.get(), &ImageViewer::onScrollChanged);
     QSignalSpy reported(leader.get(), &ImageViewer::scrollChanged);
 
     leader->horizontalScrollBar()->setValue(120);
@@ -597,9 +600,8 @@ void TestImageViewer::pendingRestoreIgnoresAndReportsNoScrolling()
     settle();
     QCOMPARE(reported.count(), 0); // the restore itself is not reported either
     // Restored from where the zoom started, not from the changes made while it waited.
-    QCOMPARE(scrollPosition(*viewer),
-             QPoint(int(float(200 + anchor.x()) / 3 * 4 - anchor.x()),
-                    int(float(100 + anchor.y()) / 3 * 4 - anchor.y())));
+    QCOMPARE(scrollPosition(*viewer), QPoint(int(float(200 + anchor.x()) / 3 * 4 - anchor.x()),
+                                             int(float(100 + anchor.y()) / 3 * 4 - anchor.y())));
 
     viewer->onScrollChanged(30, 40);
     QCOMPARE(scrollPosition(*viewer), QPoint(30, 40));

@@ -11,9 +11,9 @@
 
 namespace {
 
-ClickableImage *part(const ImageViewer &viewer, const char *name)
+ClickableImage* part(const ImageViewer& viewer, const char* name)
 {
-    return viewer.findChild<ClickableImage *>(QLatin1String(name));
+    return viewer.findChild<ClickableImage*>(QLatin1String(name));
 }
 
 QImage filled(int width, int height, QRgb color, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
@@ -42,7 +42,7 @@ void TestImageViewerPictures::premultipliedImageIsShownAsItIs()
     viewer.ZoomIn();
     const QImage picture = filled(10, 7, qRgb(255, 0, 0));
     viewer.SetImage(picture);
-    ClickableImage *base = part(viewer, "baseImage");
+    ClickableImage* base = part(viewer, "baseImage");
     QVERIFY(!base->isHidden());
     QCOMPARE(base->picture().constBits(), picture.constBits());
     QCOMPARE(viewer.image().constBits(), picture.constBits());
@@ -70,17 +70,17 @@ void TestImageViewerPictures::overlayIsSharedByViewers()
     ImageViewer first;
     ImageViewer second;
     const QImage overlay = filled(6, 4, qRgb(255, 255, 0));
-    for (ImageViewer *viewer : {&first, &second}) {
+    for (ImageViewer* viewer : {&first, &second}) {
         viewer->SetSelectionOverlay(overlay);
-        ClickableImage *shown = part(*viewer, "overlayImage");
+        ClickableImage* shown = part(*viewer, "overlayImage");
         QVERIFY(!shown->isHidden());
         QCOMPARE(shown->picture().constBits(), overlay.constBits());
         // The pulse starts from invisible.
-        QVERIFY(viewer->findChild<QTimer *>(QStringLiteral("selectionTimer"))->isActive());
+        QVERIFY(viewer->findChild<QTimer*>(QStringLiteral("selectionTimer"))->isActive());
     }
     first.ClearSelectionOverlay();
     QVERIFY(part(first, "overlayImage")->isHidden());
-    QVERIFY(!first.findChild<QTimer *>(QStringLiteral("selectionTimer"))->isActive());
+    QVERIFY(!first.findChild<QTimer*>(QStringLiteral("selectionTimer"))->isActive());
     QCOMPARE(second.selectionOverlay().constBits(), overlay.constBits());
 }
 
@@ -98,9 +98,9 @@ void TestImageViewerPictures::takenPicturesAreHeldNowhereElse()
     QVERIFY(viewer.selectionOverlay().isNull());
 
     // Asking for writable pixels copies shared ones; these stay where they are.
-    for (QImage *taken : {&image, &overlay}) {
-        const uchar *before = taken->constBits();
-        QCOMPARE(static_cast<const uchar *>(taken->bits()), before);
+    for (QImage* taken : {&image, &overlay}) {
+        const uchar* before = taken->constBits();
+        QCOMPARE(static_cast<const uchar*>(taken->bits()), before);
     }
     image.setPixel(2, 2, qRgb(0, 255, 0));
     viewer.SetImage(image);

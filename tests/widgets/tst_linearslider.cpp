@@ -10,17 +10,16 @@
 
 namespace {
 
-QString labelText(const LinearSlider &slider, const char *name)
+QString labelText(const LinearSlider& slider, const char* name)
 {
-    return slider.findChild<QLabel *>(QLatin1String(name))->text();
+    return slider.findChild<QLabel*>(QLatin1String(name))->text();
 }
 
 // "lower..upper value" as the three labels read.
-QString labels(const LinearSlider &slider)
+QString labels(const LinearSlider& slider)
 {
-    return labelText(slider, "lowerRangeLabel") + QStringLiteral("..")
-        + labelText(slider, "upperRangeLabel") + QLatin1Char(' ')
-        + labelText(slider, "valueLabel");
+    return labelText(slider, "lowerRangeLabel") + QStringLiteral("..") +
+           labelText(slider, "upperRangeLabel") + QLatin1Char(' ') + labelText(slider, "valueLabel");
 }
 
 // Every report together with what the labels read at that moment, so that the order of
@@ -28,7 +27,7 @@ QString labels(const LinearSlider &slider)
 class Reports
 {
 public:
-    explicit Reports(LinearSlider &slider)
+    explicit Reports(LinearSlider& slider)
     {
         QObject::connect(&slider, &LinearSlider::onValueChanged, [this, &slider](float value) {
             list << labels(slider) + QStringLiteral(" = ") + QString::number(double(value));
@@ -37,9 +36,9 @@ public:
     QStringList list;
 };
 
-QPushButton *button(const LinearSlider &slider, const char *name)
+QPushButton* button(const LinearSlider& slider, const char* name)
 {
-    return slider.findChild<QPushButton *>(QLatin1String(name));
+    return slider.findChild<QPushButton*>(QLatin1String(name));
 }
 
 } // namespace
@@ -89,12 +88,10 @@ void TestLinearSlider::labelsAndReportedValue_data()
     QTest::newRow("minus one and a half reads -1") << -1.5f << "-1%" << QStringList{"-1.5"};
     QTest::newRow("minus ninety-nine point nine") << -99.9f << "-99%" << QStringList{"-99.9"};
     QTest::newRow("half a tenth rounds away from zero") << 0.05f << "0%" << QStringList{"0.1"};
-    QTest::newRow("minus half a tenth rounds away from zero")
-        << -0.05f << "0%" << QStringList{"-0.1"};
+    QTest::newRow("minus half a tenth rounds away from zero") << -0.05f << "0%" << QStringList{"-0.1"};
     QTest::newRow("exact half step rounds up") << 0.25f << "0%" << QStringList{"0.3"};
     QTest::newRow("exact negative half step rounds down") << -0.25f << "0%" << QStringList{"-0.3"};
-    QTest::newRow("below half a tenth stays put, nothing reported") << 0.04f << "0%"
-                                                                    << QStringList{};
+    QTest::newRow("below half a tenth stays put, nothing reported") << 0.04f << "0%" << QStringList{};
     QTest::newRow("same position again, nothing reported") << 0.0f << "0%" << QStringList{};
 }
 
@@ -110,7 +107,7 @@ void TestLinearSlider::labelsAndReportedValue()
 
     QCOMPARE(labelText(slider, "valueLabel"), valueLabel);
     QStringList values;
-    for (const QList<QVariant> &arguments : spy)
+    for (const QList<QVariant>& arguments : spy)
         values << QString::number(double(arguments.at(0).toFloat()));
     QCOMPARE(values, reported);
     if (!reported.isEmpty())
@@ -131,17 +128,15 @@ void TestLinearSlider::setValueMovesRange_data()
     QTest::newRow("-250 moves the range down two steps")
         << -250.0f << QStringList{"-300%..-100% -100% = -100", "-300%..-100% -250% = -250"}
         << "-300%..-100% -250%";
-    QTest::newRow("100 is inside") << 100.0f << QStringList{"-100%..100% 100% = 100"}
-                                   << "-100%..100% 100%";
+    QTest::newRow("100 is inside") << 100.0f << QStringList{"-100%..100% 100% = 100"} << "-100%..100% 100%";
     QTest::newRow("-100 is inside") << -100.0f << QStringList{"-100%..100% -100% = -100"}
                                     << "-100%..100% -100%";
     QTest::newRow("a tenth above the top")
         << 100.1f << QStringList{"0%..200% 100% = 100.1"} << "0%..200% 100%";
     QTest::newRow("a rounded half tenth above the top")
         << 100.05f << QStringList{"0%..200% 100% = 100.1"} << "0%..200% 100%";
-    QTest::newRow("far above")
-        << 1050.0f << QStringList{"900%..1100% 900% = 900", "900%..1100% 1050% = 1050"}
-        << "900%..1100% 1050%";
+    QTest::newRow("far above") << 1050.0f << QStringList{"900%..1100% 900% = 900", "900%..1100% 1050% = 1050"}
+                               << "900%..1100% 1050%";
 }
 
 void TestLinearSlider::setValueMovesRange()
@@ -190,8 +185,7 @@ void TestLinearSlider::rangeButtons()
 
     Reports reports(slider);
     for (QChar press : presses) {
-        QTest::mouseClick(button(slider, press == QLatin1Char('+') ? "rangeUpButton"
-                                                                   : "rangeDownButton"),
+        QTest::mouseClick(button(slider, press == QLatin1Char('+') ? "rangeUpButton" : "rangeDownButton"),
                           Qt::LeftButton);
     }
 
@@ -210,16 +204,14 @@ void TestLinearSlider::halfWidthAndUnit_data()
 
     const QString degrees = QString(QChar(0x00BA));
     QTest::newRow("degrees, half-width 180")
-        << degrees << 180 << 0.0f << false << 180
-        << QStringLiteral("-180%1..180%1 0%1").arg(degrees);
-    QTest::newRow("degrees, 180 fits") << degrees << 180 << 180.0f << false << 180
-                                       << QStringLiteral("-180%1..180%1 180%1").arg(degrees);
+        << degrees << 180 << 0.0f << false << 180 << QStringLiteral("-180%1..180%1 0%1").arg(degrees);
+    QTest::newRow("degrees, 180 fits")
+        << degrees << 180 << 180.0f << false << 180 << QStringLiteral("-180%1..180%1 180%1").arg(degrees);
     QTest::newRow("range moved up, then narrowed around the same index")
         << "%" << 50 << 150.0f << true << 50 << "0%..100% 100%";
     QTest::newRow("empty unit") << "" << 100 << -12.3f << false << 100 << "-100..100 -12";
     QTest::newRow("half-width 0 counts as 1") << "%" << 0 << 5.0f << false << 1 << "4%..6% 5%";
-    QTest::newRow("negative half-width counts as 1") << "%" << -20 << -5.0f << false << 1
-                                                     << "-6%..-4% -5%";
+    QTest::newRow("negative half-width counts as 1") << "%" << -20 << -5.0f << false << 1 << "-6%..-4% -5%";
 }
 
 void TestLinearSlider::halfWidthAndUnit()
@@ -293,8 +285,7 @@ void TestLinearSlider::extremeValues()
         QCOMPARE(slider.value() > 0.0f, input > 0.0f);
         // The range buttons must not step past what the slider can hold.
         const QString before = labels(slider);
-        QTest::mouseClick(button(slider, input > 0.0f ? "rangeUpButton" : "rangeDownButton"),
-                          Qt::LeftButton);
+        QTest::mouseClick(button(slider, input > 0.0f ? "rangeUpButton" : "rangeDownButton"), Qt::LeftButton);
         QCOMPARE(labels(slider), before);
     }
 

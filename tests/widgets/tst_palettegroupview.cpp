@@ -15,8 +15,7 @@ namespace {
 
 using ColorList = std::vector<std::shared_ptr<PaletteColor>>;
 
-std::shared_ptr<PaletteGroup> makeGroup(const QVector<QRgb> &rgbs,
-                                        const PaletteGroupRemapParams &params = {})
+std::shared_ptr<PaletteGroup> makeGroup(const QVector<QRgb>& rgbs, const PaletteGroupRemapParams& params = {})
 {
     ColorList colors;
     for (QRgb rgb : rgbs)
@@ -26,15 +25,15 @@ std::shared_ptr<PaletteGroup> makeGroup(const QVector<QRgb> &rgbs,
     return group;
 }
 
-ClickableSwatch *swatch(const PaletteGroupView &view, const char *name)
+ClickableSwatch* swatch(const PaletteGroupView& view, const char* name)
 {
-    return view.findChild<ClickableSwatch *>(QLatin1String(name));
+    return view.findChild<ClickableSwatch*>(QLatin1String(name));
 }
 
 // The color painted in the middle of a swatch, as the view is shown on screen.
-QRgb shownColor(PaletteGroupView &view, const char *name)
+QRgb shownColor(PaletteGroupView& view, const char* name)
 {
-    const ClickableSwatch *w = swatch(view, name);
+    const ClickableSwatch* w = swatch(view, name);
     const QImage shot = view.grab().toImage();
     return shot.pixel(w->mapTo(&view, w->rect().center()));
 }
@@ -43,8 +42,8 @@ QRgb shownColor(PaletteGroupView &view, const char *name)
 // pixmap whose storage and blending depend on the CPU.
 bool sameShade(QRgb shown, QRgb expected)
 {
-    return qAbs(qRed(shown) - qRed(expected)) <= 2 && qAbs(qGreen(shown) - qGreen(expected)) <= 2
-        && qAbs(qBlue(shown) - qBlue(expected)) <= 2;
+    return qAbs(qRed(shown) - qRed(expected)) <= 2 && qAbs(qGreen(shown) - qGreen(expected)) <= 2 &&
+           qAbs(qBlue(shown) - qBlue(expected)) <= 2;
 }
 
 QByteArray shades(QRgb shown, QRgb expected)
@@ -55,21 +54,21 @@ QByteArray shades(QRgb shown, QRgb expected)
         .toLatin1();
 }
 
-#define COMPARE_SHADE(shown, expected)                                                             \
-    do {                                                                                           \
-        const QRgb shownRgb = (shown);                                                             \
-        const QRgb expectedRgb = (expected);                                                       \
-        QVERIFY2(sameShade(shownRgb, expectedRgb), shades(shownRgb, expectedRgb).constData());     \
+#define COMPARE_SHADE(shown, expected)                                                                       \
+    do {                                                                                                     \
+        const QRgb shownRgb = (shown);                                                                       \
+        const QRgb expectedRgb = (expected);                                                                 \
+        QVERIFY2(sameShade(shownRgb, expectedRgb), shades(shownRgb, expectedRgb).constData());               \
     } while (false)
 
 // The frame's border is the outermost ring of the view, which has no margins of its own.
-QRgb frameColor(PaletteGroupView &view)
+QRgb frameColor(PaletteGroupView& view)
 {
     const QImage shot = view.grab().toImage();
     return shot.pixel(0, shot.height() / 2);
 }
 
-void showView(PaletteGroupView &view)
+void showView(PaletteGroupView& view)
 {
     view.resize(40, 80);
     view.show();
@@ -111,8 +110,7 @@ void TestPaletteGroupView::swatchColors_data()
     dimmed.saturationShift = -0.5f;
     dimmed.valueShift = -0.4f;
 
-    QTest::newRow("reset recipe") << QVector<QRgb>{qRgb(255, 0, 0)} << PaletteGroupRemapParams()
-                                  << false;
+    QTest::newRow("reset recipe") << QVector<QRgb>{qRgb(255, 0, 0)} << PaletteGroupRemapParams() << false;
     QTest::newRow("hue shifted a third")
         << QVector<QRgb>{qRgb(200, 40, 40), qRgb(220, 90, 30)} << hueThird << true;
     QTest::newRow("desaturated and darkened")
@@ -137,10 +135,8 @@ void TestPaletteGroupView::swatchColors()
     COMPARE_SHADE(shownColor(view, "recolorSwatch"), recolor);
     // A view in an inactive or disabled window must still show the group's colors.
     for (QPalette::ColorGroup colorGroup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        QCOMPARE(swatch(view, "colorSwatch")->palette().color(colorGroup, QPalette::Window).rgb(),
-                 original);
-        QCOMPARE(swatch(view, "recolorSwatch")->palette().color(colorGroup, QPalette::Window).rgb(),
-                 recolor);
+        QCOMPARE(swatch(view, "colorSwatch")->palette().color(colorGroup, QPalette::Window).rgb(), original);
+        QCOMPARE(swatch(view, "recolorSwatch")->palette().color(colorGroup, QPalette::Window).rgb(), recolor);
     }
 }
 
@@ -213,8 +209,8 @@ void TestPaletteGroupView::clicks()
     showView(view);
 
     QStringList emitted;
-    auto record = [&view, &emitted](const QString &name) {
-        return [&view, &emitted, name](PaletteGroupView *source) {
+    auto record = [&view, &emitted](const QString& name) {
+        return [&view, &emitted, name](PaletteGroupView* source) {
             emitted << (source == &view ? name : name + QStringLiteral(" from elsewhere"));
         };
     };
@@ -222,7 +218,7 @@ void TestPaletteGroupView::clicks()
     connect(&view, &PaletteGroupView::paletteGroupControlClicked, this, record("control"));
     connect(&view, &PaletteGroupView::paletteGroupShiftedClicked, this, record("shifted"));
 
-    QTest::mouseClick(view.findChild<ClickableSwatch *>(swatchName), button);
+    QTest::mouseClick(view.findChild<ClickableSwatch*>(swatchName), button);
 
     QCOMPARE(emitted, expected);
 }

@@ -6,8 +6,8 @@
 #include "widgets/RecipeEditor.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QColorDialog>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QWheelEvent>
@@ -198,7 +198,8 @@ void TestRecipeEditor::withoutGroupTheResetRecipeIsShown()
     QCOMPARE(handle("hueSlider")->value(), 0);
     QCOMPARE(handle("valueSlider")->value(), 0);
     QVERIFY(child<QCheckBox>("opaqueCheckbox")->isChecked());
-    for (const char* scale : {"hueCompressionSlider", "saturationCompressionSlider", "valueCompressionSlider"})
+    for (const char* scale :
+         {"hueCompressionSlider", "saturationCompressionSlider", "valueCompressionSlider"})
         QCOMPARE(label(scale), QStringLiteral("%1x").arg(double(reset.hueScale), 0, 'f', 2));
 }
 
@@ -208,10 +209,12 @@ void TestRecipeEditor::scalesShowAsKept_data()
     QTest::addColumn<float>("scale");
     QTest::addColumn<QString>("shown");
     // Negative scales come only from files: no slider position stands for them.
-    QTest::newRow("negative hue scale") << QByteArray("hueCompressionSlider") << -2.0f << QStringLiteral("-2.00x");
+    QTest::newRow("negative hue scale")
+        << QByteArray("hueCompressionSlider") << -2.0f << QStringLiteral("-2.00x");
     QTest::newRow("negative saturation scale")
         << QByteArray("saturationCompressionSlider") << -0.5f << QStringLiteral("-0.50x");
-    QTest::newRow("value scale past the top") << QByteArray("valueCompressionSlider") << 9.0f << QStringLiteral("9.00x");
+    QTest::newRow("value scale past the top")
+        << QByteArray("valueCompressionSlider") << 9.0f << QStringLiteral("9.00x");
 }
 
 void TestRecipeEditor::scalesShowAsKept()
