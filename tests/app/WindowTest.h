@@ -50,6 +50,15 @@ protected:
         return allUsed;
     }
 
+    /// Saves the image as a PNG file of that name in the temporary folder and returns its path.
+    QString writeImage(const QString& name, const QImage& image) const
+    {
+        const QString path = dir.filePath(name);
+        if (!image.save(path, "PNG"))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
     template <typename T> T* child(const char* name) const
     {
         T* found = window->findChild<T*>(QLatin1String(name));

@@ -44,7 +44,6 @@ private slots:
     void cancelledReadKeepsTheEarlierSet();
 
 private:
-    QString writeImage(const QString& name, const QImage& image);
     QString writeBroken(const QString& name);
     bool enabled(const char* action) const { return child<QAction>(action)->isEnabled(); }
     QStringList menuFiles() const;
@@ -64,14 +63,6 @@ void TestColorImageReading::init()
 void TestColorImageReading::cleanup()
 {
     QVERIFY2(closeWindow(), "a scripted answer was not used");
-}
-
-QString TestColorImageReading::writeImage(const QString& name, const QImage& image)
-{
-    const QString path = dir.filePath(name);
-    if (!image.save(path, "PNG"))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 QString TestColorImageReading::writeBroken(const QString& name)

@@ -114,7 +114,6 @@ private slots:
     void zoomAndShowToggles();
 
 private:
-    QString writeImage(const QString& name, const QImage& image);
     ImageViewer* viewer(const char* name) { return window->findChild<ImageViewer*>(QLatin1String(name)); }
     QColor selectedColor(int i) const { return window->currentSelection().at(i)->GetColor(); }
 };
@@ -132,14 +131,6 @@ void TestOpenAndSelect::init()
 void TestOpenAndSelect::cleanup()
 {
     QVERIFY2(closeWindow(), "a scripted answer was not used");
-}
-
-QString TestOpenAndSelect::writeImage(const QString& name, const QImage& image)
-{
-    const QString path = dir.filePath(name);
-    if (!image.save(path, "PNG"))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 void TestOpenAndSelect::cancelledDialogChangesNothing()
