@@ -33,6 +33,7 @@ LaunchFiles LaunchFiles::sort(const QStringList& fileNames)
     QStringList colorImages;
     QStringList indexImages;
     QStringList palettes;
+    QString originalPalette;
     QSet<QString> hashes;
     for (const QString& fileName : fileNames) {
         const RecolorSetFileName parsed = RecolorSetFileName::parse(fileName);
@@ -44,6 +45,9 @@ LaunchFiles LaunchFiles::sort(const QStringList& fileNames)
             indexImages << fileName;
             break;
         case Kind::OriginalPalette:
+            originalPalette = fileName;
+            palettes << fileName;
+            break;
         case Kind::RecolorPalette:
             palettes << fileName;
             break;
@@ -74,8 +78,8 @@ LaunchFiles LaunchFiles::sort(const QStringList& fileNames)
         return launch;
     }
 
-    // The palettes given with index images are the ones the set opens with anyway: "Open Index
-    // Images..." finds the original palette beside the index images by its hash.
+    // The recipes and groups come from the original palette, which "Open Index Images..." finds
+    // beside the index images by its hash; one given from elsewhere is the one the artist means.
     if (indexImages.isEmpty()) {
         const QFileInfo palette(palettes.first());
         indexImages = indexImagesBeside(palette.dir(), *hashes.cbegin());
@@ -89,5 +93,6 @@ LaunchFiles LaunchFiles::sort(const QStringList& fileNames)
     }
     launch.action = Action::OpenIndexImages;
     launch.files = indexImages;
+    launch.originalPalette = originalPalette;
     return launch;
 }

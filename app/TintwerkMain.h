@@ -16,10 +16,9 @@
 
 class AutoGroupPreview;
 class ImageMenu;
+class LaunchFiles;
 class FileError;
-class RecolorSetWriter;
-class WriteReport;
-struct ExportSettings;
+class RecolorSetExports;
 class ImageViewer;
 class Palette;
 class PaletteColor;
@@ -42,10 +41,11 @@ class TintwerkMain;
 ///
 /// The window shows a RecolorDocument, which holds the open images, the palette and the history
 /// of edits. It hands each concern to a part of its own: the views and their refreshes
-/// (ImageViews), what is selected (ColorSelection), the recipe's controls (RecipeEditor) and the
-/// automatic grouping's previews (AutoGroupPreview). Widgets never change the model themselves;
-/// they report through signals, the window's slots edit through the document, and the document's
-/// signals request the refreshes.
+/// (ImageViews), what is selected (ColorSelection), the recipe's controls (RecipeEditor), the
+/// automatic grouping's previews (AutoGroupPreview), reading images (ColorImageReading) and the
+/// exports (RecolorSetExports). Widgets never change the model themselves; they report through
+/// signals, the window's slots edit through the document, and the document's signals request the
+/// refreshes.
 ///
 /// Its operations are split over several source files, named for what they do.
 class TintwerkMain : public QMainWindow
@@ -71,8 +71,11 @@ public:
     /// Adds the given color images to the open set, exactly as "Add Color Images..." does.
     void addColorImages(const QStringList& fileNames);
     /// Opens the given index images with the original palette beside them, as a new working
-    /// set, exactly as "Open Index Images..." does with the files chosen in its dialog.
-    void openIndexImages(const QStringList& fileNames);
+    /// set, exactly as "Open Index Images..." does with the files chosen in its dialog. A given
+    /// `originalPalette` is used in place of the one beside them.
+    void openIndexImages(const QStringList& fileNames, const QString& originalPalette = QString());
+    /// Opens the files the program was started with as `launch` sorted them, or tells why not.
+    void openLaunchFiles(const LaunchFiles& launch);
 
     /// How many times each refresh has actually recomputed its picture.
     using RefreshCounts = ImageViews::RefreshCounts;
@@ -169,14 +172,7 @@ private:
     void showFileError(const FileError& error);
 
     // Exporting.
-    using FolderExport = void (RecolorSetWriter::*)(const std::map<QString, std::shared_ptr<QImage>>&,
-                                                    const QString&, WriteReport&) const;
-    ExportSettings exportSettings() const;
-    QString exportFolder() const;
-    bool exportToFolder(const QString& title, FolderExport write);
-    bool exportPalette(bool useRemappedColors, const QString& title);
-    bool exportAll();
-    void reportWriteFailures(const WriteReport& report);
+    RecolorSetExports exports();
 
     // Selection and group editing.
     void changeSelectedColors(std::shared_ptr<PaletteColor> color, bool additive);

@@ -6,6 +6,7 @@
 #include "app/ColorImageReading.h"
 #include "app/ImageMenu.h"
 #include "app/Prompter.h"
+#include "app/RecolorSetExports.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
 
@@ -69,7 +70,7 @@ bool TintwerkMain::keepUnsavedWork()
     message.buttonTexts[QMessageBox::Save] = tr("Export All...");
     switch (prompter->showMessage(message)) {
     case QMessageBox::Save:
-        return exportAll();
+        return exports().wholeSet();
     case QMessageBox::Discard:
         return true;
     default:

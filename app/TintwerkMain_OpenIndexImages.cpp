@@ -4,6 +4,7 @@
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
+#include "app/LaunchFiles.h"
 #include "app/Prompter.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
@@ -62,11 +63,13 @@ void TintwerkMain::on_actionOpen_Index_Image_triggered()
     openIndexImages(fileNames);
 }
 
-void TintwerkMain::openIndexImages(const QStringList& fileNames)
+void TintwerkMain::openIndexImages(const QStringList& fileNames, const QString& originalPalette)
 {
     if (fileNames.isEmpty())
         return;
-    QString paletteFile = RecolorSetNames::originalPalettePathFor(fileNames.first());
+    QString paletteFile = originalPalette.isEmpty()
+                              ? RecolorSetNames::originalPalettePathFor(fileNames.first())
+                              : originalPalette;
     if (!QFileInfo::exists(paletteFile)) {
         PromptMessage message;
         message.text = tr("The original palette for these index images could not be automatically found. "
@@ -107,6 +110,23 @@ void TintwerkMain::openIndexImages(const QStringList& fileNames)
     selectedFileName = fileNames.first();
     populateImageMenu(fileNames);
     showOpenSet();
+}
+
+void TintwerkMain::openLaunchFiles(const LaunchFiles& launch)
+{
+    switch (launch.action) {
+    case LaunchFiles::Action::Nothing:
+        break;
+    case LaunchFiles::Action::OpenColorImages:
+        openColorImages(launch.files);
+        break;
+    case LaunchFiles::Action::OpenIndexImages:
+        openIndexImages(launch.files, launch.originalPalette);
+        break;
+    case LaunchFiles::Action::Refuse:
+        showError(launch.message);
+        break;
+    }
 }
 
 void TintwerkMain::on_actionOpen_Original_Palette_triggered()

@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 
 int main(int argc, char* argv[])
 {
@@ -45,19 +44,6 @@ int main(int argc, char* argv[])
     QStringList files;
     for (const QString& argument : parser.positionalArguments())
         files << QFileInfo(argument).absoluteFilePath();
-    const LaunchFiles launch = LaunchFiles::sort(files);
-    switch (launch.action) {
-    case LaunchFiles::Action::Nothing:
-        break;
-    case LaunchFiles::Action::OpenColorImages:
-        window.openColorImages(launch.files);
-        break;
-    case LaunchFiles::Action::OpenIndexImages:
-        window.openIndexImages(launch.files);
-        break;
-    case LaunchFiles::Action::Refuse:
-        QMessageBox::warning(&window, QApplication::applicationName(), launch.message);
-        break;
-    }
+    window.openLaunchFiles(LaunchFiles::sort(files));
     return QApplication::exec();
 }

@@ -68,6 +68,13 @@ public:
         return nextFile(caption, directory, filter);
     }
 
+    /// The filter shown first stays the one chosen.
+    QString getSaveFileName(QWidget*, const QString& caption, const QString& directory, const QString& filter,
+                            QString*) override
+    {
+        return nextFile(caption, directory, filter);
+    }
+
     QString getExistingDirectory(QWidget*, const QString& caption, const QString& directory) override
     {
         return nextFile(caption, directory, QString());

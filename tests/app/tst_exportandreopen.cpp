@@ -108,6 +108,7 @@ private slots:
     void roundTrip();
     void startedWithFilesOfASet_data();
     void startedWithFilesOfASet();
+    void refusedStartIsTold();
     void reopenedSetIsExportedUnderItsNames();
     void withoutMetadataTheSetCannotBeReopened();
     void fileNames();
@@ -265,19 +266,25 @@ void TestExportAndReopen::startedWithFilesOfASet_data()
     // Names with %1 standing for the set's hash.
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("opened");
+    // The original palette is moved into a folder of its own beside the set's.
+    QTest::addColumn<bool>("paletteElsewhere");
 
     const QStringList both{"a_indexed_p%1.png", "b_indexed_p%1.png"};
-    QTest::newRow("index images") << both << both;
-    QTest::newRow("original palette") << QStringList{"Palette_p%1.png"} << both;
-    QTest::newRow("recolor palette") << QStringList{"Recolor_p%1.png"} << both;
+    QTest::newRow("index images") << both << both << false;
+    QTest::newRow("original palette") << QStringList{"Palette_p%1.png"} << both << false;
+    QTest::newRow("recolor palette") << QStringList{"Recolor_p%1.png"} << both << false;
     QTest::newRow("index image and palette")
-        << QStringList{"b_indexed_p%1.png", "Palette_p%1.png"} << QStringList{"b_indexed_p%1.png"};
+        << QStringList{"b_indexed_p%1.png", "Palette_p%1.png"} << QStringList{"b_indexed_p%1.png"} << false;
+    QTest::newRow("index image and its palette from another folder")
+        << QStringList{"b_indexed_p%1.png", "../elsewhere/Palette_p%1.png"}
+        << QStringList{"b_indexed_p%1.png"} << true;
 }
 
 void TestExportAndReopen::startedWithFilesOfASet()
 {
     QFETCH(QStringList, given);
     QFETCH(QStringList, opened);
+    QFETCH(bool, paletteElsewhere);
 
     openSprites();
     makeGroupsAndRecolors();
@@ -299,9 +306,15 @@ void TestExportAndReopen::startedWithFilesOfASet()
             paths << QDir(folder).filePath(name.arg(h));
         return paths;
     };
+    if (paletteElsewhere) {
+        const QString palette = QStringLiteral("Palette_p%1.png").arg(h);
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("../elsewhere")));
+        QVERIFY(
+            QFile::rename(QDir(folder).filePath(palette), QDir(folder).filePath("../elsewhere/" + palette)));
+    }
     const LaunchFiles launch = LaunchFiles::sort(inFolder(given));
     QCOMPARE(launch.action, LaunchFiles::Action::OpenIndexImages);
-    window->openIndexImages(launch.files);
+    window->openLaunchFiles(launch);
 
     QCOMPARE(prompter->messages.size(), size_t(0));
     QCOMPARE(window->shownFileName(), inFolder(opened).first());
@@ -312,6 +325,17 @@ void TestExportAndReopen::startedWithFilesOfASet()
     QCOMPARE(groupsOf(window->currentPalette()), groups);
     QCOMPARE(hash(true), h);
     QVERIFY(!window->isWindowModified());
+}
+
+void TestExportAndReopen::refusedStartIsTold()
+{
+    const LaunchFiles launch =
+        LaunchFiles::sort({a, dir.filePath(QStringLiteral("a_indexed_p0A1B2C3D.png"))});
+    QCOMPARE(launch.action, LaunchFiles::Action::Refuse);
+    prompter->messageAnswers = {QMessageBox::Ok};
+    window->openLaunchFiles(launch);
+    QCOMPARE(prompter->messageTexts(), QStringList{launch.message});
+    QVERIFY(window->openImages().empty());
 }
 
 void TestExportAndReopen::reopenedSetIsExportedUnderItsNames()

@@ -15,11 +15,24 @@ struct CliResult
     QString err;
 };
 
-/// Runs the built tintwerk-cli as a separate process, as a user or a build system would.
-inline CliResult runCli(const QStringList& arguments)
+/// How much room the run has to write files.
+enum class Room { AsUsual, None };
+
+/// Runs the built tintwerk-cli as a separate process, as a user or a build system would. With no
+/// room, every write of a file's contents fails (as on a full disk or in a folder without write
+/// permission, which the superuser could write into all the same).
+inline CliResult runCli(const QStringList& arguments, Room room = Room::AsUsual)
 {
     QProcess process;
-    process.start(QStringLiteral(TINTWERK_CLI), arguments);
+    if (room == Room::None) {
+        // A file size limit of zero; the signal it would raise ignored, so that writes fail instead.
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{"-c", "ulimit -f 0 && trap '' XFSZ && exec \"$0\" \"$@\"",
+                                  QStringLiteral(TINTWERK_CLI)} +
+                          arguments);
+    } else {
+        process.start(QStringLiteral(TINTWERK_CLI), arguments);
+    }
     CliResult result;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();

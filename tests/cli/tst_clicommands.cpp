@@ -10,8 +10,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 namespace {
 
 QImage spriteA()
@@ -85,7 +83,7 @@ private slots:
     void indexImagesGoByTheirSpritesNames();
     void failures_data();
     void failures();
-    void readOnlyOutputFolderKeepsItsFiles();
+    void failedWriteKeepsTheOldFile();
     void helpAndVersion();
     void info();
     void paletteFiles();
@@ -310,19 +308,17 @@ void TestCliCommands::failures()
     QCOMPARE(fileBytes(QDir(out).filePath("keep.png")), QByteArray("keep"));
 }
 
-void TestCliCommands::readOnlyOutputFolderKeepsItsFiles()
+void TestCliCommands::failedWriteKeepsTheOldFile()
 {
-    if (geteuid() == 0)
-        QSKIP("the superuser writes into read-only folders");
-    const QString out = freshFolder(dir.path(), "read-only");
+    const QString out = freshFolder(dir.path(), "no-room");
     const QString old = QDir(out).filePath(QFileInfo(exportedFile("a_indexed_p")).fileName());
     QVERIFY(writeFile(old, "old"));
-    QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const CliResult result = runCli({"export", "--groups", "3", "-o", out, path("a.png"), path("b.png")});
-    QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const CliResult result =
+        runCli({"export", "--groups", "3", "-o", out, path("a.png"), path("b.png")}, Room::None);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("Could not write " + QDir::toNativeSeparators(old) + ": "),
              qPrintable(result.err));
+    // Neither the old file replaced by a part of the new one, nor parts of the others left behind.
     QCOMPARE(filesIn(out), QStringList{QFileInfo(old).fileName()});
     QCOMPARE(fileBytes(old), QByteArray("old"));
 }
