@@ -49,7 +49,6 @@ bool hasTransparentGroup(const Palette& palette)
     return false;
 }
 
-
 constexpr int formatCount = static_cast<int>(std::size(PaletteFileFormats::all));
 
 // The filters: every format for the original colors, then every format for the recolored ones.
@@ -164,7 +163,6 @@ bool RecolorSetExports::wholeSet()
     return true;
 }
 
-
 bool RecolorSetExports::indexImages()
 {
     return toFolder(tr("Save Index Images"), &RecolorSetWriter::writeIndexImages);
@@ -199,11 +197,10 @@ bool RecolorSetExports::paletteFile()
     const QStringList filters = paletteFileFilters();
     QString chosenFilter = filters.constFirst();
     const QString suggested =
-        QDir(folder)
-            .filePath(QFileInfo(RecolorSetNames::originalPaletteName(hash)).completeBaseName() +
-                      QLatin1Char('.') + PaletteFileFormats::suffix(PaletteFileFormats::all[0]));
+        QDir(folder).filePath(QFileInfo(RecolorSetNames::originalPaletteName(hash)).completeBaseName() +
+                              QLatin1Char('.') + PaletteFileFormats::suffix(PaletteFileFormats::all[0]));
     QString fileName = prompter.getSaveFileName(parent, tr("Export Palette File"), suggested,
-                                                 filters.join(QStringLiteral(";;")), &chosenFilter);
+                                                filters.join(QStringLiteral(";;")), &chosenFilter);
     if (fileName.isEmpty())
         return false;
 

@@ -102,11 +102,21 @@ void TestRecolorSetExports::savedMarkFollowsWhatTheExportCaptures()
     RecolorSetExports exporter = exports(includeMetadata);
     bool written = false;
     switch (kind) {
-    case Export::WholeSet: written = exporter.wholeSet(); break;
-    case Export::OriginalPalette: written = exporter.originalPalette(); break;
-    case Export::RecolorPalette: written = exporter.recolorPalette(); break;
-    case Export::IndexImages: written = exporter.indexImages(); break;
-    case Export::RecoloredImages: written = exporter.recoloredImages(); break;
+    case Export::WholeSet:
+        written = exporter.wholeSet();
+        break;
+    case Export::OriginalPalette:
+        written = exporter.originalPalette();
+        break;
+    case Export::RecolorPalette:
+        written = exporter.recolorPalette();
+        break;
+    case Export::IndexImages:
+        written = exporter.indexImages();
+        break;
+    case Export::RecoloredImages:
+        written = exporter.recoloredImages();
+        break;
     }
     QVERIFY(written);
     const int expectedFiles = kind == Export::WholeSet ? 3 : 1;
