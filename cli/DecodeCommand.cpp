@@ -3,14 +3,16 @@
 #include "cli/Console.h"
 #include "cli/IndexImageInput.h"
 
-#include "model/Palette.h"
-#include "recolorset/PaletteImageFile.h"
+#include "recolorset/DecodingPalette.h"
+#include "recolorset/FileError.h"
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 DecodeCommand::DecodeCommand(Console& console)
     : Command(console,
@@ -19,7 +21,9 @@ DecodeCommand::DecodeCommand(Console& console)
                tr("Writes each index image in the original colors of its palette, as the window shows it\n"
                   "after \"Open Index Images...\": SPRITE_indexed_pHASH.png becomes SPRITE.png (another\n"
                   "name NAME.png becomes NAME_decoded.png). An index image whose name carries another\n"
-                  "palette's hash, or with a pixel that names no color of the palette, is refused.")})
+                  "palette's hash, that was written for the palette's colors in another order, or with a\n"
+                  "pixel that names no color of the palette, is refused. A palette written without\n"
+                  "metadata (--no-metadata) decodes the index images written beside it.")})
 {
 }
 
@@ -35,9 +39,15 @@ int DecodeCommand::run(const QCommandLineParser& parser)
     const QString folder = requiredValue(parser, QStringLiteral("output"));
     const QStringList files = requiredFiles(parser, tr("index images"));
 
-    Palette palette;
-    if (!loadPalette(PaletteImageFile::readOriginalPalette, palette, paletteFile) ||
-        !prepareOutputFolder(folder))
+    // With metadata or without: the index images are decoded in the layout the palette holds.
+    std::optional<DecodingPalette> palette;
+    try {
+        palette = DecodingPalette::read(paletteFile);
+    } catch (const FileError& error) {
+        reportFileError(error);
+        return ExitFailure;
+    }
+    if (!prepareOutputFolder(folder))
         return ExitFailure;
 
     // Two index images of sprites of the same name from different folders must not overwrite
@@ -53,7 +63,7 @@ int DecodeCommand::run(const QCommandLineParser& parser)
     const QDir dir(folder);
     WriteReport report;
     const bool allDecoded = eachInputFile(tr("Decoding"), files, [&](int i, const QString& file) {
-        report.save(IndexImageInput::decode(file, palette),
+        report.save(IndexImageInput::decode(file, *palette),
                     dir.filePath(baseNames[i] + QStringLiteral(".png")));
         return true;
     });

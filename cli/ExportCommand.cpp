@@ -65,7 +65,8 @@ void ExportCommand::addOptions(QCommandLineParser& parser)
     parser.addOption(
         QCommandLineOption(QStringLiteral("no-metadata"),
                            tr("Palette images without recipes, in palette order, and index images in "
-                              "the flat layout; such palettes cannot be read back.")));
+                              "the flat layout; such palettes hold no groups to read back, but decode "
+                              "their index images.")));
 }
 
 ExportSettings ExportCommand::exportSettings(const QCommandLineParser& parser)

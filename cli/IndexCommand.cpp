@@ -5,9 +5,11 @@
 #include "cli/MissingColors.h"
 
 #include "model/Palette.h"
+#include "recolorset/ExportSettings.h"
 #include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecolorSetFileName.h"
 #include "recolorset/RecolorSetNames.h"
+#include "recolorset/RecolorSetWriter.h"
 #include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
@@ -65,6 +67,7 @@ int IndexCommand::run(const QCommandLineParser& parser)
         return ExitFailure;
 
     const MissingColors missingColors(palette);
+    const RecolorSetWriter writer(palette, ExportSettings());
     const QStringList baseNames = RecolorSetNames::distinctBaseNames(files);
     const QDir dir(folder);
     WriteReport report;
@@ -87,7 +90,7 @@ int IndexCommand::run(const QCommandLineParser& parser)
                     .arg(QDir::toNativeSeparators(file), shown.join(QStringLiteral(", "))));
             return false;
         }
-        report.save(*palette.CreateIndexImage(sprite, true),
+        report.save(*writer.indexImage(sprite, true),
                     dir.filePath(RecolorSetNames::setIndexImageName(baseNames[i], hash)));
         return true;
     });

@@ -2,25 +2,31 @@
 
 #include "cli/InputImage.h"
 
-#include "model/Palette.h"
+#include "recolorset/ColorOrderFingerprint.h"
+#include "recolorset/DecodingPalette.h"
 #include "recolorset/FileError.h"
 #include "recolorset/IndexImageSet.h"
 #include "recolorset/RecolorSetFileName.h"
 
 #include <QDir>
 
-QImage IndexImageInput::decode(const QString& fileName, const Palette& palette)
+QImage IndexImageInput::decode(const QString& fileName, const DecodingPalette& palette)
 {
     const QImage indexImage = InputImage::read(fileName);
     const QString shown = QDir::toNativeSeparators(fileName);
     const QString hash = hashInName(fileName);
-    const QString paletteHash = palette.GetPaletteStructureMD5(true);
-    if (!hash.isNull() && hash != paletteHash)
+    const QString& paletteHash = palette.hash();
+    if (!hash.isNull() && !paletteHash.isNull() && hash != paletteHash)
         throw FileError(
             fileName, tr("%1 does not belong to the palette.").arg(shown),
             tr("Its name carries the palette hash %1; the palette's is %2.").arg(hash, paletteHash));
+    const QString otherOrder = IndexImageSet::foreignColorOrder(indexImage, palette.colorOrder());
+    if (!otherOrder.isNull())
+        throw FileError(fileName, tr("%1 does not belong to the palette.").arg(shown),
+                        ColorOrderFingerprint::mismatch(otherOrder, palette.colorOrder()));
     IndexImageSet::ForeignIndex foreign;
-    const std::unique_ptr<QImage> decoded = IndexImageSet::decodeImage(indexImage, palette, &foreign);
+    const std::unique_ptr<QImage> decoded =
+        IndexImageSet::decodeImage(indexImage, palette.palette(), &foreign);
     if (!decoded)
         throw FileError(fileName, tr("%1 does not belong to the palette.").arg(shown),
                         tr("Its pixel (%1, %2) holds the index %3, which names no color of the palette.")

@@ -4,6 +4,7 @@
 #include "cli/IndexImageInput.h"
 
 #include "model/Palette.h"
+#include "recolorset/DecodingPalette.h"
 #include "recolorset/ExportSettings.h"
 #include "recolorset/ImageSet.h"
 #include "recolorset/PaletteImageFile.h"
@@ -46,9 +47,10 @@ int RecolorCommand::run(const QCommandLineParser& parser)
         !loadPalette(PaletteImageFile::readRecipes, palette, recolorFile))
         return ExitFailure;
 
+    const DecodingPalette original(palette);
     ImageSet images;
     bool allDecoded = eachInputFile(tr("Reading"), files, [&](int, const QString& file) {
-        images[file] = std::make_shared<QImage>(IndexImageInput::decode(file, palette));
+        images[file] = std::make_shared<QImage>(IndexImageInput::decode(file, original));
         return true;
     });
     if (images.empty() || !prepareOutputFolder(folder))

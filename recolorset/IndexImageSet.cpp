@@ -2,6 +2,7 @@
 
 #include "model/ColorImage.h"
 #include "model/Palette.h"
+#include "recolorset/ColorOrderFingerprint.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFileReader.h"
 
@@ -28,6 +29,12 @@ bool IndexImageSet::findForeignIndex(const QImage& indexImage, const Palette& pa
     return false;
 }
 
+QString IndexImageSet::foreignColorOrder(const QImage& indexImage, const QString& colorOrder)
+{
+    const QString carried = ColorOrderFingerprint::carried(indexImage);
+    return carried.isNull() || carried == colorOrder ? QString() : carried;
+}
+
 std::unique_ptr<QImage> IndexImageSet::decodeImage(const QImage& indexImage, const Palette& palette,
                                                    ForeignIndex* foreign)
 {
@@ -38,6 +45,7 @@ std::unique_ptr<QImage> IndexImageSet::decodeImage(const QImage& indexImage, con
 
 ImageSet IndexImageSet::decode(const QStringList& fileNames, const Palette& palette)
 {
+    const QString colorOrder = ColorOrderFingerprint::of(palette, true);
     ImageSet images;
     for (const QString& fileName : fileNames) {
         const QString shown = QDir::toNativeSeparators(fileName);
@@ -45,6 +53,10 @@ ImageSet IndexImageSet::decode(const QStringList& fileNames, const Palette& pale
         const QImage indexImage = reader.read();
         if (indexImage.isNull())
             throw FileError(fileName, tr("Could not read %1.").arg(shown), reader.errorString());
+        const QString otherOrder = foreignColorOrder(indexImage, colorOrder);
+        if (!otherOrder.isNull())
+            throw FileError(fileName, tr("%1 does not belong to this palette.").arg(shown),
+                            ColorOrderFingerprint::mismatch(otherOrder, colorOrder));
         ForeignIndex foreign;
         std::unique_ptr<QImage> decoded = decodeImage(indexImage, palette, &foreign);
         if (!decoded)

@@ -2,6 +2,7 @@
 
 #include "model/ColorImage.h"
 #include "model/Palette.h"
+#include "recolorset/ColorOrderFingerprint.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFileReader.h"
 #include "recolorset/ImageFiles.h"
@@ -9,47 +10,69 @@
 #include <QDir>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
-// What the model will find in a palette image: its group runs and the pixels in them. Runs are
-// separated by transparent white, and the last run is the metadata block.
+constexpr QRgb separator = 0x00ffffffu;
+
+// Calls visit(begin, end) for each run of pixels between separators, in order, with the pixel
+// numbers counted row by row. Runs are separated by transparent white; in a palette image with
+// metadata the last run is the metadata block.
+template <typename Visit> void forEachRun(const QImage& source, Visit visit)
+{
+    // The pixels the model reads, so that the runs are the ones it will find.
+    const QImage image = toStraightArgb32(source);
+    const qint64 width = image.width();
+    qint64 begin = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const qint64 k = y * width + x;
+            if (row[x] != separator) {
+                if (begin < 0)
+                    begin = k;
+            } else if (begin >= 0) {
+                visit(begin, k);
+                begin = -1;
+            }
+        }
+    }
+    if (begin >= 0)
+        visit(begin, width * image.height());
+}
+
+// What the model will find in a palette image: its group runs and the pixels in them.
 struct RunCount
 {
     qint64 groupRuns = 0;
     qint64 groupPixels = 0;
 };
 
-RunCount countRuns(const QImage& source)
+RunCount countRuns(const QImage& image)
 {
-    constexpr QRgb separator = 0x00ffffffu;
-    // The pixels the model reads, so that the count bounds what it will build.
-    const QImage image = toStraightArgb32(source);
     qint64 runs = 0;
     qint64 pixels = 0;
-    qint64 current = 0;
     qint64 last = 0;
-    const auto closeRun = [&] {
+    forEachRun(image, [&](qint64 begin, qint64 end) {
         ++runs;
-        pixels += current;
-        last = current;
-        current = 0;
-    };
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (row[x] != separator)
-                ++current;
-            else if (current > 0)
-                closeRun();
-        }
-    }
-    if (current > 0)
-        closeRun();
+        pixels += end - begin;
+        last = end - begin;
+    });
     // The last run is the metadata block: its pixels are recipes, not colors.
     if (runs < 2)
         return {};
     return {runs - 1, pixels - last};
+}
+
+// The number of pixels of each group run, in order (the metadata block left out).
+std::vector<qint64> groupRunSizes(const QImage& image)
+{
+    std::vector<qint64> sizes;
+    forEachRun(image, [&](qint64 begin, qint64 end) { sizes.push_back(end - begin); });
+    if (!sizes.empty())
+        sizes.pop_back();
+    return sizes;
 }
 
 } // namespace
@@ -113,7 +136,30 @@ void PaletteImageFile::readGroups(Palette& palette, const QString& fileName)
 
 void PaletteImageFile::readRecipes(Palette& palette, const QImage& image, const QString& fileName)
 {
+    checkRecipesFit(palette, image, fileName);
     load(palette, image, fileName, false, false, true);
+}
+
+void PaletteImageFile::checkRecipesFit(const Palette& palette, const QImage& image, const QString& fileName)
+{
+    const QString carried = ColorOrderFingerprint::carried(image);
+    if (carried.isNull())
+        return;
+    const QString colorOrder = ColorOrderFingerprint::of(palette, true);
+    if (carried == colorOrder)
+        return;
+    // Groups of other sizes are another grouping, whose recipes are carried over group by group
+    // on purpose (onto other sprites, say); it is groups that look alike that would be mistaken.
+    const std::vector<qint64> runs = groupRunSizes(image);
+    if (runs.size() != std::size_t(palette.GetPaletteGroupCount()))
+        return;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (runs[i] != palette.GetPaletteGroup(int(i))->GetColorCount())
+            return;
+    throw FileError(
+        fileName,
+        tr("The recolor palette %1 was written for another palette.").arg(QDir::toNativeSeparators(fileName)),
+        ColorOrderFingerprint::mismatch(carried, colorOrder));
 }
 
 void PaletteImageFile::readRecipes(Palette& palette, const QString& fileName)
@@ -129,4 +175,55 @@ void PaletteImageFile::readPaletteAndRecipes(Palette& palette, const QImage& ima
 void PaletteImageFile::readPaletteAndRecipes(Palette& palette, const QString& fileName)
 {
     readPaletteAndRecipes(palette, read(fileName), fileName);
+}
+
+bool PaletteImageFile::isFlat(const QImage& image)
+{
+    int runs = 0;
+    forEachRun(image, [&](qint64, qint64) { ++runs; });
+    return runs < 2;
+}
+
+void PaletteImageFile::readFlatPalette(Palette& palette, const QImage& image, const QString& fileName)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    qint64 runs = 0;
+    qint64 colorCount = 0;
+    forEachRun(image, [&](qint64 begin, qint64 end) {
+        ++runs;
+        colorCount = begin == 0 ? end : 0;
+    });
+    if (runs != 1 || colorCount == 0)
+        throw FileError(fileName, tr("%1 is not a palette image.").arg(shown),
+                        tr("A palette without metadata holds its colors from its first pixel on, followed "
+                           "by nothing but transparent white."));
+    // Index images name at most 2^24 colors.
+    constexpr qint64 indexableColors = qint64(1) << 24;
+    if (colorCount > indexableColors)
+        throw FileError(fileName, tr("%1 is not a palette image.").arg(shown),
+                        tr("It holds %1 colors, more than the %2 that index images can name.")
+                            .arg(colorCount)
+                            .arg(indexableColors));
+
+    const QImage pixels = toStraightArgb32(image);
+    const int width = pixels.width();
+    Palette flat;
+    for (qint64 k = 0; k < colorCount; ++k) {
+        const QRgb value = reinterpret_cast<const QRgb*>(pixels.constScanLine(int(k / width)))[k % width];
+        const auto unusable = [&](const QString& why) {
+            return FileError(fileName, tr("The palette %1 could not be used.").arg(shown), why);
+        };
+        if (qAlpha(value) == 0)
+            throw unusable(tr("Its pixel %1 is fully transparent, which no color of an original palette is; "
+                              "a recolor palette's transparent groups are.")
+                               .arg(k));
+        const int before = flat.GetPaletteColorCount();
+        flat.addPaletteColor(QColor::fromRgba(value));
+        if (flat.GetPaletteColorCount() == before)
+            throw unusable(tr("Its pixel %1 repeats an earlier color, which an original palette never does; "
+                              "a recolor palette may.")
+                               .arg(k));
+    }
+    flat.Reset();
+    palette = std::move(flat);
 }

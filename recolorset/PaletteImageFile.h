@@ -43,7 +43,9 @@ public:
     static void readGroups(Palette& palette, const QImage& image, const QString& fileName);
     static void readGroups(Palette& palette, const QString& fileName);
 
-    /// The recipes of a recolor palette given to the palette's groups, in order.
+    /// The recipes of a recolor palette given to the palette's groups, in order. One written for
+    /// another palette whose groups are as large as these, but which lists its colors in another
+    /// order (see ColorOrderFingerprint), is refused.
     static void readRecipes(Palette& palette, const QImage& image, const QString& fileName);
     static void readRecipes(Palette& palette, const QString& fileName);
 
@@ -52,7 +54,23 @@ public:
     static void readPaletteAndRecipes(Palette& palette, const QImage& image, const QString& fileName);
     static void readPaletteAndRecipes(Palette& palette, const QString& fileName);
 
+    /// Whether the image is laid out as a palette image without metadata, in the flat layout:
+    /// fewer than the two runs (groups, then metadata) of one with metadata.
+    static bool isFlat(const QImage& image);
+
+    /// A palette image without metadata as an original palette in the flat layout: its colors in
+    /// the file's order, all in one group, so that index k of a flat index image names the color
+    /// of pixel k, as in the file. Replaces the palette's colors and groups. Throws FileError
+    /// naming the file, leaving the palette unchanged, when the image holds no run of colors from
+    /// its first pixel ("is not a palette image"), or a color twice or a fully transparent one,
+    /// as a recolor palette may ("could not be used").
+    static void readFlatPalette(Palette& palette, const QImage& image, const QString& fileName);
+
 private:
+    // Refuses a recolor palette that carries a color order fingerprint other than the palette's
+    // while its groups are as large as the palette's: it was written for another palette that
+    // the recipes cannot tell from this one.
+    static void checkRecipesFit(const Palette& palette, const QImage& image, const QString& fileName);
     // Palette::LoadFromPaletteImage() with its three switches, its errors made FileErrors.
     static void load(Palette& palette, const QImage& image, const QString& fileName, bool replaceColors,
                      bool replaceGroups, bool applyRecolor);

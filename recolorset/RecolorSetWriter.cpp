@@ -1,6 +1,7 @@
 #include "recolorset/RecolorSetWriter.h"
 
 #include "model/Palette.h"
+#include "recolorset/ColorOrderFingerprint.h"
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/WriteReport.h"
 
@@ -10,7 +11,8 @@
 #include <stdexcept>
 
 RecolorSetWriter::RecolorSetWriter(const Palette& palette, const ExportSettings& settings)
-    : palette(palette), settings(settings)
+    : palette(palette), settings(settings), groupedColorOrder(ColorOrderFingerprint::of(palette, true)),
+      flatColorOrder(ColorOrderFingerprint::of(palette, false))
 {
 }
 
@@ -21,8 +23,18 @@ QString RecolorSetWriter::paletteHash() const
 
 std::unique_ptr<QImage> RecolorSetWriter::paletteImage(bool useRemappedColors) const
 {
-    return palette.SaveToPaletteImage(useRemappedColors, settings.includeMetadata, settings.autosize,
-                                      settings.width, settings.height);
+    std::unique_ptr<QImage> image = palette.SaveToPaletteImage(
+        useRemappedColors, settings.includeMetadata, settings.autosize, settings.width, settings.height);
+    // A recolor palette's colors are the recolored ones, but it belongs to the original order.
+    ColorOrderFingerprint::stamp(*image, settings.includeMetadata ? groupedColorOrder : flatColorOrder);
+    return image;
+}
+
+std::unique_ptr<QImage> RecolorSetWriter::indexImage(const QImage& image, bool groupedLayout) const
+{
+    std::unique_ptr<QImage> result = palette.CreateIndexImage(image, groupedLayout);
+    ColorOrderFingerprint::stamp(*result, groupedLayout ? groupedColorOrder : flatColorOrder);
+    return result;
 }
 
 void RecolorSetWriter::checkNotEmpty() const
@@ -63,7 +75,7 @@ void RecolorSetWriter::writeIndexImages(const ImageSet& images, const QString& f
     writeEach(
         images, folder, report,
         [&](const QString& base) { return RecolorSetNames::indexImageName(base, hash); },
-        [&](const QImage& image) { return palette.CreateIndexImage(image, true); });
+        [&](const QImage& image) { return indexImage(image, true); });
 }
 
 void RecolorSetWriter::writePalette(bool useRemappedColors, const QString& fileName,
@@ -83,7 +95,7 @@ void RecolorSetWriter::writeRecolorSet(const ImageSet& images, const QString& fo
     writeEach(
         images, folder, report,
         [&](const QString& base) { return RecolorSetNames::setIndexImageName(base, hash); },
-        [&](const QImage& image) { return palette.CreateIndexImage(image, settings.includeMetadata); });
+        [&](const QImage& image) { return indexImage(image, settings.includeMetadata); });
     const QDir dir(folder);
     writePalette(false, dir.filePath(RecolorSetNames::originalPaletteName(hash)), report);
     writePalette(true, dir.filePath(RecolorSetNames::recolorPaletteName(hash)), report);

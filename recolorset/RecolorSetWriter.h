@@ -16,6 +16,10 @@ class WriteReport;
 /// original and recolor palettes, and recolored images, named with the palette hash (see
 /// RecolorSetNames) and with distinct base names for images of the same name.
 ///
+/// Every index and palette image carries the color order fingerprint of the layout it is written
+/// in (ColorOrderFingerprint), the recolor palette that of the original colors, so that readers
+/// can tell it from the files of another palette of the same hash.
+///
 /// Every write goes through the report, which collects the files that could not be written;
 /// the other files are still written. Errors of the palette model (a fixed palette size too
 /// small) and an empty set (nothing that could be read back) are thrown as std::runtime_error;
@@ -33,6 +37,11 @@ public:
     /// The original (false) or recolor (true) palette image. Throws std::runtime_error when the
     /// fixed size is too small.
     std::unique_ptr<QImage> paletteImage(bool useRemappedColors) const;
+
+    /// The index image of a color image in the grouped or the flat layout
+    /// (Palette::CreateIndexImage()), with the color order fingerprint of that layout. Safe to
+    /// call from several threads at once.
+    std::unique_ptr<QImage> indexImage(const QImage& image, bool groupedLayout) const;
 
     /// Throws std::runtime_error when the palette has no group: the open images held nothing
     /// readable, and a palette written from that could never be read back.
@@ -57,4 +66,7 @@ private:
 
     const Palette& palette;
     ExportSettings settings;
+    // Worked out once: the palette does not change while it is written.
+    QString groupedColorOrder;
+    QString flatColorOrder;
 };

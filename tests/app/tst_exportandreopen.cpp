@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSpinBox>
 #include <QtTest>
@@ -136,6 +137,8 @@ private slots:
     void progressClosesBeforeTheMessage();
     void longExportsShowProgressAtOnce_data();
     void longExportsShowProgressAtOnce();
+    void setOfAnotherColorOrderIsRefused_data();
+    void setOfAnotherColorOrderIsRefused();
 
 private:
     void openSprites();
@@ -1019,6 +1022,58 @@ void TestExportAndReopen::longExportsShowProgressAtOnce()
 
     QCOMPARE(prompter->progressDisplays.size(), size_t(1));
     QCOMPARE(prompter->progressDisplays[0], atOnce ? ProgressDisplay::AtOnce : ProgressDisplay::Never);
+}
+
+void TestExportAndReopen::setOfAnotherColorOrderIsRefused_data()
+{
+    QTest::addColumn<bool>("recolorPalette"); // what is refused: the recolor palette, else the index image
+    QTest::newRow("index image beside the other set's original palette") << false;
+    QTest::newRow("recolor palette of the other set") << true;
+}
+
+void TestExportAndReopen::setOfAnotherColorOrderIsRefused()
+{
+    QFETCH(bool, recolorPalette);
+    // Red before green, and green before red: exported apart, the two sets share their hash.
+    QStringList hashes;
+    for (const auto& [name, colors] : {std::pair<QString, std::vector<QRgb>>{"s1", {red, green}},
+                                       std::pair<QString, std::vector<QRgb>>{"t", {green, red}}}) {
+        openColorImages({writeImage(name + ".png", imageOf(colors))});
+        prompter->fileAnswers = {exportFolder(name)};
+        prompter->messageAnswers = {QMessageBox::Ok};
+        trigger("actionExport_All");
+        hashes << hash(true);
+    }
+    QCOMPARE(hashes[0], hashes[1]);
+    const QString h = hashes[0];
+    const QString s1Index = dir.filePath("s1/s1_indexed_p" + h + ".png");
+    // s1's index image beside t's original palette, where it is found by the hash.
+    const QString mixed = exportFolder(QStringLiteral("mixed"));
+    QVERIFY(QFile::copy(s1Index, mixed + "/s1_indexed_p" + h + ".png"));
+    QVERIFY(QFile::copy(dir.filePath("t/Palette_p" + h + ".png"), mixed + "/Palette_p" + h + ".png"));
+    if (recolorPalette) {
+        prompter->fileListAnswers.push_back({s1Index});
+        trigger("actionOpen_Index_Image");
+        QCOMPARE(window->shownFileName(), s1Index);
+    }
+
+    const OpenSet before = openSetOf(*window);
+    const size_t asked = prompter->messages.size();
+    prompter->messageAnswers.push_back(QMessageBox::Ok);
+    if (recolorPalette) {
+        prompter->fileAnswers.push_back(dir.filePath("t/Recolor_p" + h + ".png"));
+        trigger("actionOpen_Palette_as_Recolor");
+    } else {
+        prompter->fileListAnswers.push_back({mixed + "/s1_indexed_p" + h + ".png"});
+        trigger("actionOpen_Index_Image");
+    }
+    QCOMPARE(prompter->messages.size(), asked + 1);
+    const ScriptedPrompter::Asked& refusal = prompter->messages.back();
+    QVERIFY2(refusal.text.contains(recolorPalette ? "was written for another palette."
+                                                  : "does not belong to this palette."),
+             qPrintable(refusal.text));
+    QVERIFY2(refusal.informativeText.contains("another order"), qPrintable(refusal.informativeText));
+    QVERIFY(openSetOf(*window) == before);
 }
 
 QTEST_MAIN(TestExportAndReopen)

@@ -4,6 +4,7 @@
 
 #include "CliRunner.h"
 #include "app/HeaderOnlyPng.h"
+#include "model/Palette.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,6 +69,49 @@ bool writeFile(const QString& fileName, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Two sprites of the same two colors, met in the other order: exported apart, their sets have the
+// same palette hash.
+QImage spriteS1()
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, 0xFFFF0000u);
+    image.setPixel(1, 0, 0xFF00FF00u);
+    return image;
+}
+
+QImage spriteT()
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, 0xFF00FF00u);
+    image.setPixel(1, 0, 0xFFFF0000u);
+    return image;
+}
+
+// The sprite of the worked example in docs/file-formats.md and its palette: red and green, then
+// the translucent blue alone, recolored.
+QImage heroSprite()
+{
+    QImage image(4, 2, QImage::Format_ARGB32);
+    const QRgb pixels[] = {0xFFFF0000u, 0xFFFF0000u, 0xFF00FF00u, 0x00000000u,
+                           0x800000FFu, 0xFF00FF00u, 0xFFFF0000u, 0x00FF00FFu};
+    for (int i = 0; i < 8; ++i)
+        image.setPixel(i % 4, i / 4, pixels[i]);
+    return image;
+}
+
+Palette heroPalette()
+{
+    Palette palette;
+    palette.AddImageColors(heroSprite());
+    palette.Reset();
+    const auto group = palette.CreateGroup({palette.GetPaletteColor(QColor::fromRgba(0x800000FFu))});
+    PaletteGroupRemapParams recipe;
+    recipe.hueShift = 0.5f;
+    recipe.valueShift = -0.25f;
+    group->SetRemapParams(recipe);
+    return palette;
+}
+
 } // namespace
 
 class TestCliCommands : public QObject
@@ -88,6 +132,12 @@ private slots:
     void info();
     void paletteFiles();
     void quietAndNoProgressOffTerminal();
+    void colorOrderTellsSetsOfOneHashApart_data();
+    void colorOrderTellsSetsOfOneHashApart();
+    void flatPaletteDecodesItsIndexImages_data();
+    void flatPaletteDecodesItsIndexImages();
+    void filesWrittenBeforeTheColorOrder_data();
+    void filesWrittenBeforeTheColorOrder();
 
 private:
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -431,6 +481,201 @@ void TestCliCommands::quietAndNoProgressOffTerminal()
         QStringList{"index", "-q", "--palette", exportedFile("Palette_p"), "-o", out, path("foreign.png")});
     QCOMPARE(result.exitCode, 1);
     QVERIFY(!result.err.isEmpty());
+}
+
+void TestCliCommands::colorOrderTellsSetsOfOneHashApart_data()
+{
+    // {s1} and {t} are the folders of the two sets and {H} their hash, {abflat} the folder of A and
+    // B in three groups without metadata and {F} its hash, {out} the output folder.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("messages"); // each must appear on standard error
+    QTest::addColumn<QStringList>("written");  // the files in the output folder afterwards
+
+    const QString s1Index = "{s1}/s1_indexed_p{H}.png";
+    const QString notOfIt =
+        QDir::toNativeSeparators("{s1}/s1_indexed_p{H}.png") + " does not belong to the palette.";
+    QTest::newRow("decoded with its own palette")
+        << QStringList{"decode", "--palette", "{s1}/Palette_p{H}.png", "-o", "{out}", s1Index} << 0
+        << QStringList() << QStringList{"s1.png"};
+    QTest::newRow("decoded with the other set's palette")
+        << QStringList{"decode", "--palette", "{t}/Palette_p{H}.png", "-o", "{out}", s1Index} << 1
+        << QStringList{notOfIt, "another order"} << QStringList();
+    QTest::newRow("recolored with the other set's palettes")
+        << QStringList{"recolor",
+                       "--palette",
+                       "{t}/Palette_p{H}.png",
+                       "--recolor",
+                       "{t}/Recolor_p{H}.png",
+                       "-o",
+                       "{out}",
+                       s1Index}
+        << 1 << QStringList{notOfIt, "another order"} << QStringList();
+    QTest::newRow("recolored with the other set's recolor palette")
+        << QStringList{"recolor",
+                       "--palette",
+                       "{s1}/Palette_p{H}.png",
+                       "--recolor",
+                       "{t}/Recolor_p{H}.png",
+                       "-o",
+                       "{out}",
+                       s1Index}
+        << 1
+        << QStringList{QDir::toNativeSeparators("{t}/Recolor_p{H}.png") + " was written for another palette.",
+                       "another order"}
+        << QStringList();
+    QTest::newRow("exported with the other set's recolor palette")
+        << QStringList{"export", "--recolor", "{t}/Recolor_p{H}.png", "-o", "{out}", "{s1sprite}"} << 1
+        << QStringList{"was written for another palette."} << QStringList();
+    // Without the hash in its name, only the color order tells the layouts apart: with three groups
+    // the gaps move most indexes of the grouped layout off their colors in the flat one.
+    QTest::newRow("renamed index image with the palette without metadata")
+        << QStringList{"decode", "--palette", "{abflat}/Palette_p{F}.png", "-o", "{out}", "{arenamed}"} << 1
+        << QStringList{"does not belong to the palette.", "another order"} << QStringList();
+}
+
+void TestCliCommands::colorOrderTellsSetsOfOneHashApart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, written);
+
+    QVERIFY(spriteS1().save(path("s1.png")));
+    QVERIFY(spriteT().save(path("t.png")));
+    const QString s1Set = freshFolder(dir.path(), "s1set");
+    const QString tSet = freshFolder(dir.path(), "tset");
+    const QString abFlat = freshFolder(dir.path(), "abflat");
+    QCOMPARE(runCli({"export", "-q", "-o", s1Set, path("s1.png")}).exitCode, 0);
+    QCOMPARE(runCli({"export", "-q", "-o", tSet, path("t.png")}).exitCode, 0);
+    // The set of initTestCase() without metadata.
+    QCOMPARE(
+        runCli({"export", "-q", "--groups", "3", "--no-metadata", "-o", abFlat, path("a.png"), path("b.png")})
+            .exitCode,
+        0);
+    const QString hash = filesIn(s1Set).filter("Palette_p").value(0).mid(9, 8);
+    const QString flatHash = filesIn(abFlat).filter("Palette_p").value(0).mid(9, 8);
+    // The sets cannot be told apart by their names.
+    QCOMPARE(filesIn(tSet), (QStringList{"Palette_p" + hash + ".png", "Recolor_p" + hash + ".png",
+                                         "t_indexed_p" + hash + ".png"}));
+    const QString renamed = path("a renamed.png");
+    QFile::remove(renamed);
+    QVERIFY(QFile::copy(exportedFile("a_indexed_p"), renamed));
+
+    const QString out = freshFolder(dir.path(), "out");
+    const auto fill = [&](QString text) {
+        return text.replace("{s1sprite}", path("s1.png"))
+            .replace("{arenamed}", renamed)
+            .replace("{abflat}", abFlat)
+            .replace("{s1}", s1Set)
+            .replace("{t}", tSet)
+            .replace("{H}", hash)
+            .replace("{F}", flatHash)
+            .replace("{out}", out);
+    };
+    for (QString& argument : arguments)
+        argument = fill(argument);
+
+    const CliResult result = runCli(arguments);
+    QCOMPARE(result.exitCode, status);
+    for (const QString& message : messages)
+        QVERIFY2(result.err.contains(fill(message)), qPrintable(result.err));
+    QCOMPARE(filesIn(out), written);
+    if (written == QStringList{"s1.png"})
+        QCOMPARE(normalized(QImage(QDir(out).filePath("s1.png"))), normalized(spriteS1()));
+}
+
+void TestCliCommands::flatPaletteDecodesItsIndexImages_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("renamePalette");
+    QTest::newRow("one group") << QStringList() << false;
+    QTest::newRow("clustered") << QStringList{"--groups", "3"} << false;
+    QTest::newRow("palette renamed") << QStringList{"--groups", "3"} << true;
+}
+
+void TestCliCommands::flatPaletteDecodesItsIndexImages()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, renamePalette);
+    const QString flat = freshFolder(dir.path(), "flat");
+    CliResult result = runCli(QStringList{"export", "--no-metadata", "-o", flat} + options +
+                              QStringList{path("a.png"), path("b.png")});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QString palette = QDir(flat).filePath(filesIn(flat).filter("Palette_p").value(0));
+    if (renamePalette) {
+        const QString renamed = QDir(flat).filePath("colors.png");
+        QVERIFY(QFile::rename(palette, renamed));
+        palette = renamed;
+    }
+    QStringList indexImages;
+    for (const QString& name : filesIn(flat).filter("_indexed_p"))
+        indexImages << QDir(flat).filePath(name);
+    QCOMPARE(indexImages.size(), 2);
+
+    const QString decoded = freshFolder(dir.path(), "decoded_flat");
+    result = runCli(QStringList{"decode", "--palette", palette, "-o", decoded} + indexImages);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(filesIn(decoded), (QStringList{"a.png", "b.png"}));
+    for (const QString& name : QStringList{"a.png", "b.png"})
+        QCOMPARE(normalized(QImage(QDir(decoded).filePath(name))), normalized(QImage(path(name))));
+}
+
+void TestCliCommands::filesWrittenBeforeTheColorOrder_data()
+{
+    // {dir} holds the worked example's files as the model makes them, with no text chunk: the
+    // files of every earlier version.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QImage>("expected");
+    const QString grouped = "{dir}/hero_idx_p9A9D1E9B.png";
+    QTest::newRow("decoded in the grouped layout")
+        << QStringList{"decode", "--palette", "{dir}/Palette_p9A9D1E9B.png", "-o", "{out}", grouped}
+        << "hero.png" << normalized(heroSprite());
+    QTest::newRow("decoded in the flat layout")
+        << QStringList{"decode", "--palette", "{dir}/Palette_pEB102256.png",
+                       "-o",     "{out}",     "{dir}/hero_indexed_pEB102256.png"}
+        << "hero.png" << normalized(heroSprite());
+    QTest::newRow("recolored") << QStringList{"recolor",
+                                              "--palette",
+                                              "{dir}/Palette_p9A9D1E9B.png",
+                                              "--recolor",
+                                              "{dir}/Recolor_p9A9D1E9B.png",
+                                              "-o",
+                                              "{out}",
+                                              grouped}
+                               << "hero_Recolored.png"
+                               << normalized(*heroPalette().RecolorImage(heroSprite()));
+}
+
+void TestCliCommands::filesWrittenBeforeTheColorOrder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, result);
+    QFETCH(QImage, expected);
+    const QString before = freshFolder(dir.path(), "before");
+    const QDir folder(before);
+    const Palette palette = heroPalette();
+    QCOMPARE(palette.GetPaletteStructureMD5(true), QStringLiteral("9A9D1E9B"));
+    QVERIFY(palette.CreateIndexImage(heroSprite(), true)->save(folder.filePath("hero_idx_p9A9D1E9B.png")));
+    QVERIFY(
+        palette.SaveToPaletteImage(false, true, true, 0, 0)->save(folder.filePath("Palette_p9A9D1E9B.png")));
+    QVERIFY(
+        palette.SaveToPaletteImage(true, true, true, 0, 0)->save(folder.filePath("Recolor_p9A9D1E9B.png")));
+    QVERIFY(
+        palette.CreateIndexImage(heroSprite(), false)->save(folder.filePath("hero_indexed_pEB102256.png")));
+    QVERIFY(
+        palette.SaveToPaletteImage(false, false, true, 0, 0)->save(folder.filePath("Palette_pEB102256.png")));
+    for (const QString& name : filesIn(before))
+        QVERIFY2(QImage(folder.filePath(name)).textKeys().isEmpty(), qPrintable(name));
+
+    const QString out = freshFolder(dir.path(), "out");
+    for (QString& argument : arguments)
+        argument.replace("{dir}", before).replace("{out}", out);
+    const CliResult run = runCli(arguments);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(filesIn(out), QStringList{result});
+    QCOMPARE(normalized(QImage(QDir(out).filePath(result))), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCliCommands)
