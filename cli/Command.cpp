@@ -31,7 +31,7 @@ QCommandLineOption quietOption()
 int Command::execute(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOption(helpOption());
     parser.addOption(quietOption());
     addOptions(parser);

@@ -13,6 +13,7 @@ Console::Console(std::FILE* out, std::FILE* err) : out(out), err(err) {}
 
 void Console::print(const QString& text)
 {
+    const std::lock_guard<std::mutex> hold(lock);
     clearProgressLine();
     std::fputs(text.toLocal8Bit().constData(), out);
     std::fputc('\n', out);
@@ -21,15 +22,19 @@ void Console::print(const QString& text)
 
 void Console::error(const QString& text)
 {
-    clearProgressLine();
-    std::fprintf(err, "tintwerk-cli: %s\n", text.toLocal8Bit().constData());
-    std::fflush(err);
+    const std::lock_guard<std::mutex> hold(lock);
+    writeError(text);
 }
 
 void Console::notice(const QString& text)
 {
-    if (beQuiet)
-        return;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (!beQuiet)
+        writeError(text);
+}
+
+void Console::writeError(const QString& text)
+{
     clearProgressLine();
     std::fprintf(err, "tintwerk-cli: %s\n", text.toLocal8Bit().constData());
     std::fflush(err);
@@ -37,6 +42,7 @@ void Console::notice(const QString& text)
 
 void Console::beginProgress(const QString& what, int total)
 {
+    const std::lock_guard<std::mutex> hold(lock);
     progressWhat = what;
     progressTotal = total;
     progressDone = 0;
@@ -45,6 +51,7 @@ void Console::beginProgress(const QString& what, int total)
 
 void Console::advanceProgress()
 {
+    const std::lock_guard<std::mutex> hold(lock);
     ++progressDone;
     if (!showProgress)
         return;
@@ -55,6 +62,7 @@ void Console::advanceProgress()
 
 void Console::endProgress()
 {
+    const std::lock_guard<std::mutex> hold(lock);
     clearProgressLine();
     showProgress = false;
 }

@@ -3,10 +3,12 @@
 #include <QString>
 
 #include <cstdio>
+#include <mutex>
 
 /// Where the command line talks to its user: results on standard output, errors and notices on
 /// standard error. Quiet mode silences everything but errors; a progress line appears only on a
-/// terminal and only for work long enough to be worth watching.
+/// terminal and only for work long enough to be worth watching. Lines from several threads
+/// (the libraries' messages among them) come out whole, one after the other.
 class Console
 {
 public:
@@ -32,7 +34,9 @@ public:
 
 private:
     void clearProgressLine();
+    void writeError(const QString& text);
 
+    std::mutex lock;
     std::FILE* out;
     std::FILE* err;
     bool beQuiet = false;

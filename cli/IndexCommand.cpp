@@ -1,5 +1,6 @@
 #include "cli/IndexCommand.h"
 
+#include "cli/ColorText.h"
 #include "cli/Console.h"
 #include "cli/InputImage.h"
 #include "cli/MissingColors.h"
@@ -78,10 +79,8 @@ int IndexCommand::run(const QCommandLineParser& parser)
         if (missing > 0) {
             QStringList shown;
             for (const MissingColors::Example& example : examples)
-                shown << tr("#%1 at (%2, %3)")
-                             .arg(QString::number(example.color, 16)
-                                      .rightJustified(8, QLatin1Char('0'))
-                                      .toUpper())
+                shown << tr("%1 at (%2, %3)")
+                             .arg(ColorText::argb(example.color))
                              .arg(example.pixel.x())
                              .arg(example.pixel.y());
             console.error(

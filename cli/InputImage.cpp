@@ -1,5 +1,7 @@
 #include "cli/InputImage.h"
 
+#include "cli/LibraryMessages.h"
+
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFileReader.h"
 
@@ -8,6 +10,7 @@
 
 QImage InputImage::read(const QString& fileName)
 {
+    const LibraryMessages::Reading reading(fileName);
     const QString shown = QDir::toNativeSeparators(fileName);
     const QString couldNotRead = tr("Could not read %1.").arg(shown);
     if (!QFileInfo(fileName).isFile())

@@ -1,7 +1,9 @@
 // tintwerk-cli: the recolor set's files from the command line, without a display.
 
 #include "cli/CommandLine.h"
+#include "cli/CommandLineWording.h"
 #include "cli/Console.h"
+#include "cli/LibraryMessages.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +12,10 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tintwerk-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTWERK_VERSION));
+    CommandLineWording wording;
+    QCoreApplication::installTranslator(&wording);
     Console console;
+    const LibraryMessages libraryMessages(console);
     CommandLine commandLine(console);
     return commandLine.run(QCoreApplication::arguments());
 }

@@ -275,8 +275,8 @@ void TestCliCommands::failures_data()
     QTest::newRow("colors missing from the palette")
         << QStringList{"index", "--palette", "{P}", "-o", "{out}", path("foreign.png"), a} << 1
         << QStringList{shown(path("foreign.png")) +
-                       ": 2 color(s) missing from the palette, such as #FF123456 at "
-                       "(1, 0), #80ABCDEF at (2, 0). Nothing was written for it."}
+                       ": 2 color(s) missing from the palette, such as ARGB 0xFF123456 at "
+                       "(1, 0), ARGB 0x80ABCDEF at (2, 0). Nothing was written for it."}
         << QStringList{"a_indexed_p{hash}.png"};
     QTest::newRow("output folder cannot be made")
         << QStringList{"export", "-o", a + "/sub", a} << 1
@@ -402,7 +402,8 @@ void TestCliCommands::info()
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains(QDir::toNativeSeparators(path("missing.png"))), qPrintable(result.err));
     const QJsonArray all = QJsonDocument::fromJson(result.out.toUtf8()).array();
-    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.size(), 4);
+    QVERIFY(all[3].toObject()["error"].toString().contains("There is no such file"));
 
     const QJsonObject paletteFacts = all[0].toObject();
     QCOMPARE(paletteFacts["kind"].toString(), QStringLiteral("palette"));
@@ -413,7 +414,7 @@ void TestCliCommands::info()
     int colors = 0;
     for (const QJsonValue& group : groups) {
         colors += group.toObject()["size"].toInt();
-        QVERIFY(group.toObject()["key"].toString().startsWith("#FF"));
+        QVERIFY(group.toObject()["key"].toString().startsWith("ARGB 0xFF"));
         QCOMPARE(group.toObject()["recipe"].toObject()["hueScale"].toDouble(), 1.0);
     }
     // A and B: 12 distinct visible colors.
