@@ -135,8 +135,8 @@ QString TestCliSafety::exportedSprites(const QString& name)
     const QString folder = freshFolder(dir.path(), name);
     for (const QString& sprite : {QStringLiteral("a.png"), QStringLiteral("b.png")})
         QFile::copy(path(sprite), QDir(folder).filePath(sprite));
-    const CliResult result = runCli({"export", "-q", "--groups", "3", "-o", folder, QDir(folder).filePath("a.png"),
-                                     QDir(folder).filePath("b.png")});
+    const CliResult result = runCli({"export", "-q", "--groups", "3", "-o", folder,
+                                     QDir(folder).filePath("a.png"), QDir(folder).filePath("b.png")});
     if (result.exitCode != 0)
         qWarning("%s", qPrintable(result.err));
     return folder;
@@ -153,12 +153,12 @@ QMap<QString, QString> TestCliSafety::valuesOf(const QString& folder)
 
 void TestCliSafety::neverWritesOverAnInput_data()
 {
-    QTest::addColumn<QStringList>("copies");    // "from>to", names in the folder, made first
+    QTest::addColumn<QStringList>("changes");   // first: "from>to" copies, "name>" removes a file
     QTest::addColumn<QStringList>("arguments"); // {dir}: the exported folder; {all}: its files
     QTest::addColumn<int>("runs");
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("messages"); // each must appear on standard error
-    QTest::addColumn<QStringList>("added");    // files the folder holds afterwards besides its own
+    QTest::addColumn<QStringList>("added");    // files it holds afterwards besides those before the run
     QTest::addColumn<QStringList>("replaced"); // sprites that may change, to their own pixels
 
     const QString indexA = "{dir}/a_indexed_p{hash}.png";
@@ -178,41 +178,52 @@ void TestCliSafety::neverWritesOverAnInput_data()
         << QStringList{"Left out 4 file(s)"} << QStringList() << QStringList();
     QTest::newRow("decode into the sprites' folder")
         << QStringList{"a_indexed_p{hash}.png>c_indexed_p{hash}.png"}
-        << QStringList{"decode", "--palette", "{P}", "-o", "{dir}", indexA, "{dir}/c_indexed_p{hash}.png", indexB}
+        << QStringList{"decode", "--palette", "{P}", "-o", "{dir}", indexA, "{dir}/c_indexed_p{hash}.png",
+                       indexB}
         << 1 << 1
         << QStringList{"Did not write {dir}/a.png: the file exists; --force replaces it.",
                        "Did not write {dir}/b.png: the file exists; --force replaces it."}
         << QStringList{"c.png"} << QStringList();
     QTest::newRow("decode into the sprites' folder with --force")
-        << QStringList() << QStringList{"decode", "--force", "--palette", "{P}", "-o", "{dir}", indexA, indexB}
-        << 1 << 0 << QStringList() << QStringList() << QStringList{"a.png", "b.png"};
+        << QStringList()
+        << QStringList{"decode", "--force", "--palette", "{P}", "-o", "{dir}", indexA, indexB} << 1 << 0
+        << QStringList() << QStringList() << QStringList{"a.png", "b.png"};
     QTest::newRow("decode over one of its inputs, even with --force")
-        << QStringList() << QStringList{"decode", "--force", "--palette", "{P}", "-o", "{dir}/.", indexA, "{dir}/a.png"}
-        << 1 << 1
+        << QStringList()
+        << QStringList{"decode", "--force", "--palette", "{P}", "-o", "{dir}/.", indexA, "{dir}/a.png"} << 1
+        << 1
         << QStringList{"Did not write {dir}/./a.png: it would replace {dir}/a.png, which this command reads."}
         << QStringList() << QStringList();
+    // The index images are still written, as before.
     QTest::newRow("export over its own palettes")
-        << QStringList()
-        << QStringList{"export", "--palette", "{P}", "--recolor", "{R}", "-o", "{dir}", "{dir}/a.png", "{dir}/b.png"}
+        << QStringList{"a_indexed_p{hash}.png>", "b_indexed_p{hash}.png>"}
+        << QStringList{"export", "--palette", "{P}",         "--recolor",  "{R}",
+                       "-o",     "{dir}",     "{dir}/a.png", "{dir}/b.png"}
         << 1 << 1
         << QStringList{"Did not write {dir}/Palette_p{hash}.png: it is one of the files this command reads.",
                        "Did not write {dir}/Recolor_p{hash}.png: it is one of the files this command reads."}
-        << QStringList() << QStringList();
+        << QStringList{"a_indexed_p{hash}.png", "b_indexed_p{hash}.png"} << QStringList();
+    QTest::newRow("export of nothing but its own output")
+        << QStringList() << QStringList{"export", "-o", "{dir}", "{P}", "{R}"} << 1 << 1
+        << QStringList{"Left out 2 file(s)", "no sprites are left"} << QStringList() << QStringList();
     QTest::newRow("recolor over one of its index images")
         << QStringList{"a_indexed_p{hash}.png>a_Recolored.png"}
-        << QStringList{"recolor", "--palette", "{P}", "--recolor", "{R}", "-o", "{dir}", indexA, "{dir}/a_Recolored.png"}
-        << 1 << 1 << QStringList{"Did not write {dir}/a_Recolored.png: it is one of the files this command reads."}
+        << QStringList{"recolor",   "--palette", "{P}",
+                       "--recolor", "{R}",       "-o",
+                       "{dir}",     indexA,      "{dir}/a_Recolored.png"}
+        << 1 << 1
+        << QStringList{"Did not write {dir}/a_Recolored.png: it is one of the files this command reads."}
         << QStringList{"a_Recolored_Recolored.png"} << QStringList();
     QTest::newRow("manifest over one of its sprites")
         << QStringList()
-        << QStringList{"index", "--palette", "{P}", "-o", "{dir}", "--manifest", "{dir}/b.png", "{dir}/b.png"} << 1
-        << 1 << QStringList{"Did not write {dir}/b.png: it is one of the files this command reads."}
+        << QStringList{"index", "--palette", "{P}", "-o", "{dir}", "--manifest", "{dir}/b.png", "{dir}/b.png"}
+        << 1 << 1 << QStringList{"Did not write {dir}/b.png: it is one of the files this command reads."}
         << QStringList() << QStringList();
 }
 
 void TestCliSafety::neverWritesOverAnInput()
 {
-    QFETCH(QStringList, copies);
+    QFETCH(QStringList, changes);
     QFETCH(QStringList, arguments);
     QFETCH(int, runs);
     QFETCH(int, status);
@@ -223,9 +234,13 @@ void TestCliSafety::neverWritesOverAnInput()
     const QString folder = exportedSprites("own");
     const QMap<QString, QString> values = valuesOf(folder);
     QVERIFY(!values.value("hash").isEmpty());
-    for (const QString& copy : filled(copies, values)) {
-        const QStringList names = copy.split('>');
-        QVERIFY(QFile::copy(QDir(folder).filePath(names[0]), QDir(folder).filePath(names[1])));
+    const QMap<QString, FileState> exported = statesIn(folder);
+    for (const QString& change : filled(changes, values)) {
+        const QStringList names = change.split('>');
+        if (names[1].isEmpty())
+            QVERIFY(QFile::remove(QDir(folder).filePath(names[0])));
+        else
+            QVERIFY(QFile::copy(QDir(folder).filePath(names[0]), QDir(folder).filePath(names[1])));
     }
     const QMap<QString, FileState> before = statesIn(folder);
 
@@ -240,8 +255,12 @@ void TestCliSafety::neverWritesOverAnInput()
     QStringList expected = before.keys() + filled(added, values);
     expected.sort();
     QCOMPARE(filesIn(folder), expected);
-    // The same hash and the same bytes as before, but for the sprites decoded anew on purpose.
+    // The same hash and the same bytes as before, but for the sprites decoded anew on purpose;
+    // files of the export that were removed come back as they were.
     QCOMPARE(hashIn(folder), values.value("hash"));
+    for (const QString& name : filled(added, values))
+        if (exported.contains(name))
+            QVERIFY2(fileBytes(QDir(folder).filePath(name)) == exported.value(name).bytes, qPrintable(name));
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const QString file = QDir(folder).filePath(it.key());
         if (replaced.contains(it.key()))
@@ -255,8 +274,8 @@ void TestCliSafety::manifestListsTheRun_data()
 {
     QTest::addColumn<QStringList>("arguments"); // {out}: the output folder; {dir}, {P}, {R}, {hash}
     QTest::addColumn<int>("status");
-    QTest::addColumn<int>("written");        // how many files the output folder gets
-    QTest::addColumn<QStringList>("failed"); // the files listed as failed, in order
+    QTest::addColumn<int>("written");         // how many files the output folder gets
+    QTest::addColumn<QStringList>("failed");  // the files listed as failed, in order
     QTest::addColumn<QStringList>("reasons"); // a key phrase of each one's reason
 
     const QString a = path("a.png");
@@ -264,18 +283,33 @@ void TestCliSafety::manifestListsTheRun_data()
     QTest::newRow("export") << QStringList{"export", "--groups", "3", "--recolored", "-o", "{out}", a, b} << 0
                             << 6 << QStringList() << QStringList();
     QTest::newRow("export of a missing sprite")
-        << QStringList{"export", "-o", "{out}", a, path("missing.png")} << 1 << 0 << QStringList{path("missing.png")}
-        << QStringList{"There is no such file."};
-    QTest::newRow("index") << QStringList{"index", "--palette", "{P}", "-o", "{out}", a, path("foreign.png"), b}
+        << QStringList{"export", "-o", "{out}", a, path("missing.png")} << 1 << 0
+        << QStringList{path("missing.png")} << QStringList{"There is no such file."};
+    QTest::newRow("index") << QStringList{"index", "--palette",         "{P}", "-o", "{out}",
+                                          a,       path("foreign.png"), b}
                            << 1 << 2 << QStringList{path("foreign.png")}
                            << QStringList{"2 color(s) missing from the palette"};
-    QTest::newRow("recolor") << QStringList{"recolor", "--palette", "{P}", "--recolor", "{R}", "-o", "{out}",
-                                            "{dir}/a_indexed_p{hash}.png", "{dir}/b_indexed_p00000000.png"}
+    QTest::newRow("recolor") << QStringList{"recolor",
+                                            "--palette",
+                                            "{P}",
+                                            "--recolor",
+                                            "{R}",
+                                            "-o",
+                                            "{out}",
+                                            "{dir}/a_indexed_p{hash}.png",
+                                            "{dir}/b_indexed_p00000000.png"}
                              << 1 << 1 << QStringList{"{dir}/b_indexed_p00000000.png"}
                              << QStringList{"does not belong to the palette"};
-    QTest::newRow("decode") << QStringList{"decode", "--palette", "{P}", "-o", "{out}", "{dir}/a_indexed_p{hash}.png",
-                                           path("missing.png"), "{dir}/b_indexed_p{hash}.png"}
-                            << 1 << 2 << QStringList{path("missing.png")} << QStringList{"There is no such file."};
+    QTest::newRow("decode") << QStringList{"decode",
+                                           "--palette",
+                                           "{P}",
+                                           "-o",
+                                           "{out}",
+                                           "{dir}/a_indexed_p{hash}.png",
+                                           path("missing.png"),
+                                           "{dir}/b_indexed_p{hash}.png"}
+                            << 1 << 2 << QStringList{path("missing.png")}
+                            << QStringList{"There is no such file."};
 }
 
 void TestCliSafety::manifestListsTheRun()
@@ -288,7 +322,8 @@ void TestCliSafety::manifestListsTheRun()
 
     const QString set = exportedSprites("manifest-set");
     QMap<QString, QString> values = valuesOf(set);
-    QVERIFY(QFile::copy(filled({"{dir}/b_indexed_p{hash}.png"}, values)[0], set + "/b_indexed_p00000000.png"));
+    QVERIFY(
+        QFile::copy(filled({"{dir}/b_indexed_p{hash}.png"}, values)[0], set + "/b_indexed_p00000000.png"));
     const QString out = freshFolder(dir.path(), "manifest-out");
     values.insert("out", out);
     const QString manifestFile = path("manifest.json");
@@ -334,9 +369,9 @@ void TestCliSafety::checkWritesNothing_data()
     QTest::newRow("missing") << "missing" << 1
                              << QStringList{"{out}/b_indexed_p{hash}.png is missing: 'index' would write it "
                                             "for {dir}/b.png."};
-    QTest::newRow("no output folder") << "no folder" << 1
-                                      << QStringList{"a_indexed_p{hash}.png is missing",
-                                                     "b_indexed_p{hash}.png is missing"};
+    QTest::newRow("no output folder")
+        << "no folder" << 1
+        << QStringList{"a_indexed_p{hash}.png is missing", "b_indexed_p{hash}.png is missing"};
 }
 
 void TestCliSafety::checkWritesNothing()
@@ -349,7 +384,8 @@ void TestCliSafety::checkWritesNothing()
     QMap<QString, QString> values = valuesOf(set);
     const QString out = freshFolder(dir.path(), "check-out");
     values.insert("out", out);
-    const QStringList indexing = filled({"--palette", "{P}", "-o", "{out}", "{dir}/a.png", "{dir}/b.png"}, values);
+    const QStringList indexing =
+        filled({"--palette", "{P}", "-o", "{out}", "{dir}/a.png", "{dir}/b.png"}, values);
     QCOMPARE(runCli(QStringList{"index"} + indexing).exitCode, 0);
     const QString indexA = filled({"{out}/a_indexed_p{hash}.png"}, values)[0];
     const QString indexB = filled({"{out}/b_indexed_p{hash}.png"}, values)[0];
@@ -415,7 +451,8 @@ void TestCliSafety::jobsGiveWhatOneAtATimeGives()
     }
 
     const QString one = freshFolder(dir.path(), "jobs-1");
-    const CliResult oneAtATime = runCli(QStringList{"index", "--jobs", "1", "--palette", palette, "-o", one} + inputs);
+    const CliResult oneAtATime =
+        runCli(QStringList{"index", "--jobs", "1", "--palette", palette, "-o", one} + inputs);
     QCOMPARE(oneAtATime.exitCode, 1);
     const QStringList lines = oneAtATime.err.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
@@ -444,12 +481,13 @@ void TestCliSafety::spritesOfOneNameAreRefused_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("written");
 
-    QTest::newRow("one name in two folders") << QStringList{"x/hero.png", "y/hero.png"} << 1
-                                             << QStringList{"c_indexed_p{hash}.png"};
-    QTest::newRow("names differing in case") << QStringList{"x/hero.png", "y/HERO.png"} << 1
-                                             << QStringList{"c_indexed_p{hash}.png"};
-    QTest::newRow("one sprite named twice") << QStringList{"x/hero.png", "y/../x/hero.png"} << 0
-                                            << QStringList{"c_indexed_p{hash}.png", "hero_indexed_p{hash}.png"};
+    QTest::newRow("one name in two folders")
+        << QStringList{"x/hero.png", "y/hero.png"} << 1 << QStringList{"c_indexed_p{hash}.png"};
+    QTest::newRow("names differing in case")
+        << QStringList{"x/hero.png", "y/HERO.png"} << 1 << QStringList{"c_indexed_p{hash}.png"};
+    QTest::newRow("one sprite named twice")
+        << QStringList{"x/hero.png", "y/../x/hero.png"} << 0
+        << QStringList{"c_indexed_p{hash}.png", "hero_indexed_p{hash}.png"};
 }
 
 void TestCliSafety::spritesOfOneNameAreRefused()
@@ -478,8 +516,10 @@ void TestCliSafety::spritesOfOneNameAreRefused()
         // Each of the two named with the other.
         const QString first = QDir::toNativeSeparators(inputs[0]);
         const QString second = QDir::toNativeSeparators(inputs[1]);
-        QVERIFY2(result.err.contains(first + ": the sprite " + second + " has the same name"), qPrintable(result.err));
-        QVERIFY2(result.err.contains(second + ": the sprite " + first + " has the same name"), qPrintable(result.err));
+        QVERIFY2(result.err.contains(first + ": the sprite " + second + " has the same name"),
+                 qPrintable(result.err));
+        QVERIFY2(result.err.contains(second + ": the sprite " + first + " has the same name"),
+                 qPrintable(result.err));
     }
 }
 
@@ -510,27 +550,30 @@ void TestCliSafety::paletteThatChangesTheHashIsTold()
     QStringList inputs;
     for (const QString& sprite : sprites)
         inputs << path(sprite);
-    const CliResult result = runCli(QStringList{"export", "--palette", values.value("P"), "-o", out} + inputs);
+    const CliResult result =
+        runCli(QStringList{"export", "--palette", values.value("P"), "-o", out} + inputs);
     QCOMPARE(result.exitCode, 0);
     values.insert("old", values.value("hash"));
     values.insert("new", hashIn(out));
     values["P"] = QDir::toNativeSeparators(values.value("P"));
     QCOMPARE(values.value("old") == values.value("new"), notice.isEmpty());
     // One notice, and nothing else.
-    QCOMPARE(result.err, notice.isEmpty() ? QString() : "tintwerk-cli: " + filled({notice}, values)[0] + "\n");
-    QCOMPARE(runCli(QStringList{"export", "-q", "--palette", values.value("P"), "-o", out} + inputs).err, QString());
+    QCOMPARE(result.err,
+             notice.isEmpty() ? QString() : "tintwerk-cli: " + filled({notice}, values)[0] + "\n");
+    QCOMPARE(runCli(QStringList{"export", "-q", "--palette", values.value("P"), "-o", out} + inputs).err,
+             QString());
 }
 
 void TestCliSafety::recolorPaletteOfAnotherGrouping_data()
 {
     QTest::addColumn<QStringList>("arguments"); // {R2}: the recolor palette of another grouping
 
-    QTest::newRow("recolor") << QStringList{"recolor", "--palette", "{P}", "--recolor", "{R2}", "-o", "{out}",
-                                            "{dir}/a_indexed_p{hash}.png"};
-    QTest::newRow("export") << QStringList{"export", "--palette", "{P}", "--recolor", "{R2}", "-o", "{out}",
-                                           "{dir}/a.png", "{dir}/b.png"};
-    QTest::newRow("palette-file") << QStringList{"palette-file", "--palette", "{P}", "--recolor", "{R2}", "-o",
-                                                 "{out}/recolor.gpl"};
+    QTest::newRow("recolor") << QStringList{"recolor", "--palette", "{P}",   "--recolor",
+                                            "{R2}",    "-o",        "{out}", "{dir}/a_indexed_p{hash}.png"};
+    QTest::newRow("export") << QStringList{"export", "--palette", "{P}",         "--recolor",  "{R2}",
+                                           "-o",     "{out}",     "{dir}/a.png", "{dir}/b.png"};
+    QTest::newRow("palette-file") << QStringList{
+        "palette-file", "--palette", "{P}", "--recolor", "{R2}", "-o", "{out}/recolor.gpl"};
 }
 
 void TestCliSafety::recolorPaletteOfAnotherGrouping()
@@ -552,7 +595,8 @@ void TestCliSafety::recolorPaletteOfAnotherGrouping()
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err, "tintwerk-cli: The recolor palette " + QDir::toNativeSeparators(values.value("R2")) +
                              " belongs to another grouping: its name carries the palette hash " + otherHash +
-                             ", while the groups it is given to have the hash " + values.value("hash") + ".\n");
+                             ", while the groups it is given to have the hash " + values.value("hash") +
+                             ".\n");
     QCOMPARE(filesIn(out), QStringList());
 }
 
