@@ -1,8 +1,14 @@
 #include "cli/Command.h"
 
 #include "cli/Console.h"
+#include "cli/ImageOutputs.h"
 
+#include "model/Palette.h"
 #include "recolorset/FileError.h"
+#include "recolorset/ImageFiles.h"
+#include "recolorset/PaletteImageFile.h"
+#include "recolorset/RecolorSetFileName.h"
+#include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -48,7 +54,11 @@ int Command::execute(const QStringList& arguments)
     }
     console.setQuiet(parser.isSet(QStringLiteral("quiet")));
     try {
-        return run(parser);
+        const bool wantsManifest = manifestOffered && parser.isSet(QStringLiteral("manifest"));
+        const QString manifestFile =
+            wantsManifest ? requiredValue(parser, QStringLiteral("manifest")) : QString();
+        const int status = run(parser);
+        return wantsManifest ? writeManifest(manifestFile, status) : status;
     } catch (const UsageError& error) {
         console.error(
             QStringLiteral("%1: %2\n%3").arg(name(), QString::fromStdString(error.what()), tryHelp));
@@ -87,6 +97,37 @@ QCommandLineOption Command::recolorOption(const QString& description)
     return QCommandLineOption(QStringLiteral("recolor"), description, QStringLiteral("FILE"));
 }
 
+void Command::addManifestOption(QCommandLineParser& parser)
+{
+    manifestOffered = true;
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("manifest"),
+        tr("Write a JSON list of the files written and of the files that failed, with why, to FILE."),
+        QStringLiteral("FILE")));
+}
+
+int Command::writeManifest(const QString& fileName, int status)
+{
+    QString refusal;
+    const QString input = guard.inputAt(fileName);
+    if (!input.isNull())
+        refusal = OutputGuard::refusal(fileName, input);
+    for (const QString& written : manifest.written())
+        if (OutputGuard::location(written) == OutputGuard::location(fileName))
+            refusal = tr("Did not write the manifest %1: this run wrote that file.")
+                          .arg(QDir::toNativeSeparators(fileName));
+    if (!refusal.isEmpty()) {
+        console.error(refusal);
+        return ExitFailure;
+    }
+    QString error;
+    if (!saveFileAtomically(manifest.json(), fileName, &error)) {
+        console.error(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), error));
+        return ExitFailure;
+    }
+    return status;
+}
+
 QString Command::requiredValue(const QCommandLineParser& parser, const QString& option)
 {
     const QString value = parser.value(option);
@@ -123,11 +164,11 @@ bool Command::prepareOutputFolder(const QString& folder)
 {
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir()) {
-        console.error(tr("%1: not a folder.").arg(QDir::toNativeSeparators(folder)));
+        fail(folder, tr("%1: not a folder.").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     if (!info.exists() && !QDir().mkpath(folder)) {
-        console.error(tr("%1: the folder could not be created.").arg(QDir::toNativeSeparators(folder)));
+        fail(folder, tr("%1: the folder could not be created.").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     return true;
@@ -135,8 +176,14 @@ bool Command::prepareOutputFolder(const QString& folder)
 
 void Command::reportFileError(const FileError& error)
 {
-    console.error(error.detail().isEmpty() ? error.text()
-                                           : QStringLiteral("%1 %2").arg(error.text(), error.detail()));
+    fail(error.fileName(),
+         error.detail().isEmpty() ? error.text() : QStringLiteral("%1 %2").arg(error.text(), error.detail()));
+}
+
+void Command::fail(const QString& file, const QString& message)
+{
+    console.error(message);
+    manifest.addFailed(file, message);
 }
 
 bool Command::loadPalette(void (*read)(Palette&, const QString&), Palette& palette, const QString& fileName)
@@ -168,9 +215,60 @@ bool Command::eachInputFile(const QString& what, const QStringList& files,
     return allDone;
 }
 
-bool Command::reportWrites(const QStringList& failures)
+bool Command::loadRecipes(Palette& palette, const QString& recolorFile)
 {
-    for (const QString& failure : failures)
-        console.error(tr("Could not write %1").arg(failure));
-    return failures.isEmpty();
+    try {
+        PaletteImageFile::readRecipes(palette, recolorFile);
+        return true;
+    } catch (const FileError& error) {
+        // The reader can only count recipes against groups; the names say which grouping each
+        // palette belongs to.
+        const RecolorSetFileName name = RecolorSetFileName::parse(recolorFile);
+        const QString hash = palette.GetPaletteStructureMD5(true);
+        if (name.kind == RecolorSetFileName::Kind::RecolorPalette && name.hash != hash) {
+            fail(recolorFile,
+                 tr("The recolor palette %1 belongs to another grouping: its name carries the palette "
+                    "hash %2, while the groups it is given to have the hash %3.")
+                     .arg(QDir::toNativeSeparators(recolorFile), name.hash, hash));
+            return false;
+        }
+        reportFileError(error);
+        return false;
+    }
+}
+
+ImageSet Command::writableImages(const ImageOutputs& outputs, QHash<QString, QString>& sources,
+                                 bool& allWritable)
+{
+    QStringList refused;
+    for (auto it = outputs.files().cbegin(); it != outputs.files().cend(); ++it) {
+        sources.insert(it.value(), it.key());
+        const QString input = guard.inputAt(it.value());
+        if (!input.isNull()) {
+            fail(it.key(), OutputGuard::refusal(it.value(), input));
+            refused << it.key();
+        }
+    }
+    QStringList renamed;
+    const ImageSet kept = outputs.without(refused, &renamed);
+    for (const QString& key : renamed)
+        fail(key, tr("Did not write %1: with the files refused above left out, it would be named "
+                     "differently from the rest of the set.")
+                      .arg(QDir::toNativeSeparators(outputs.files().value(key))));
+    allWritable = allWritable && refused.isEmpty() && renamed.isEmpty();
+    return kept;
+}
+
+bool Command::reportWrites(const WriteReport& report, const QHash<QString, QString>& sources)
+{
+    manifest.addWritten(report.written());
+    for (const QString& failure : report.failures()) {
+        // Each failure reads "path: reason", the path as it was given to the report.
+        QString file = failure.left(failure.indexOf(QLatin1String(": ")));
+        for (auto it = sources.cbegin(); it != sources.cend(); ++it)
+            if (failure.startsWith(QDir::toNativeSeparators(it.key()) + QLatin1String(": ")))
+                file = it.value();
+        fail(file, tr("Could not write %1").arg(failure));
+    }
+    return report.ok();
 }

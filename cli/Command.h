@@ -1,7 +1,13 @@
 #pragma once
 
+#include "cli/Manifest.h"
+#include "cli/OutputGuard.h"
+
+#include "recolorset/ImageSet.h"
+
 #include <QCommandLineOption>
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +16,10 @@
 
 class Console;
 class FileError;
+class ImageOutputs;
 class Palette;
 class QCommandLineParser;
+class WriteReport;
 
 /// Exit statuses of every subcommand.
 enum ExitStatus : int {
@@ -75,6 +83,9 @@ protected:
     static QCommandLineOption paletteOption(const QString& description);
     /// "--recolor FILE" with the given description.
     static QCommandLineOption recolorOption(const QString& description);
+    /// Offers "--manifest FILE": once the work is done, the files written and the files that
+    /// failed are written there as JSON (see Manifest), also when some failed.
+    void addManifestOption(QCommandLineParser& parser);
 
     /// The option's value; a UsageError when it is missing.
     static QString requiredValue(const QCommandLineParser& parser, const QString& option);
@@ -88,8 +99,12 @@ protected:
     /// cannot be made or is not a folder.
     bool prepareOutputFolder(const QString& folder);
 
-    /// Shows a file's error: its text, which names the file, then why.
+    /// Shows a file's error: its text, which names the file, then why; the file is listed as
+    /// failed in the manifest.
     void reportFileError(const FileError& error);
+
+    /// Shows an error that names `file` and lists the file as failed in the manifest.
+    void fail(const QString& file, const QString& message);
 
     /// Reads the palette image into the palette in one of PaletteImageFile's ways, such as
     /// PaletteImageFile::readRecipes. False, with the error shown and the palette unchanged,
@@ -98,16 +113,38 @@ protected:
 
     /// Does `work` for each of the files in turn, counted in a progress line named `what`. A
     /// FileError that it throws is shown and the file counted as failed, as is a file for which it
-    /// returns false after showing why; the files after a failed one are still done. True when
-    /// every file was done.
+    /// returns false after showing why through fail(); the files after a failed one are still
+    /// done. True when every file was done.
     bool eachInputFile(const QString& what, const QStringList& files,
                        const std::function<bool(int index, const QString& file)>& work);
 
-    /// Shows every line of a write report's failures; true when there were none.
-    bool reportWrites(const QStringList& failures);
+    /// Reads the recipes of a recolor palette into the palette, as loadPalette() does. A recolor
+    /// palette whose name carries another hash than the palette's groups give is refused as one of
+    /// another grouping, naming both hashes, instead of with the reader's count of recipes.
+    bool loadRecipes(Palette& palette, const QString& recolorFile);
+
+    /// The images whose file replaces no input of the command; each other one is refused through
+    /// fail(), under the image's own file, and `allWritable` made false. Each planned file is
+    /// added to `sources` with its image's file, for reportWrites().
+    ImageSet writableImages(const ImageOutputs& outputs, QHash<QString, QString>& sources, bool& allWritable);
+
+    /// Lists the report's written files in the manifest and shows each failure, listed under the
+    /// file that `sources` gives for the output (the input it was made from), or under the output
+    /// itself. True when none failed.
+    bool reportWrites(const WriteReport& report, const QHash<QString, QString>& sources = {});
 
     Console& console;
+    /// The files the command reads, which it must never write over. Each command adds its inputs;
+    /// the manifest is checked against them too.
+    OutputGuard guard;
+    /// What the run wrote and what failed, for --manifest.
+    Manifest manifest;
 
 private:
+    // Writes the manifest once the work is done; the exit status, made a failure when the
+    // manifest could not be written.
+    int writeManifest(const QString& fileName, int status);
+
     Help help;
+    bool manifestOffered = false;
 };

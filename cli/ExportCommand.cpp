@@ -1,16 +1,22 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/Console.h"
+#include "cli/ImageOutputs.h"
 #include "cli/InputImage.h"
+#include "cli/SpriteFiles.h"
 
 #include "model/Palette.h"
 #include "recolorset/ExportSettings.h"
+#include "recolorset/FileError.h"
 #include "recolorset/ImageSet.h"
 #include "recolorset/PaletteImageFile.h"
+#include "recolorset/RecolorSetNames.h"
 #include "recolorset/RecolorSetWriter.h"
 #include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -26,11 +32,15 @@ ExportCommand::ExportCommand(Console& console)
               "\n"
               "The colors form one group, as after opening the sprites in the window, unless\n"
               "--groups clusters them (as \"Automatic Group Generation...\" does) or --palette takes\n"
-              "the groups of an existing original palette. --recolor gives the groups the recipes\n"
-              "of a recolor palette. The window's stored preferences are never read: the palette\n"
-              "image options below start at the preferences' built-in defaults.\n"
+              "the groups of an existing original palette; sprite colors that it lacks form a group\n"
+              "of their own, which changes the palette hash, as a notice says. --recolor gives the\n"
+              "groups the recipes of a recolor palette. The window's stored preferences are never\n"
+              "read: the palette image options below start at the preferences' built-in defaults.\n"
               "\n"
-              "When a sprite cannot be read, nothing is written.")})
+              "When a sprite cannot be read, nothing is written. Files named as its own output\n"
+              "(index images, palettes, SPRITE_Recolored.png beside SPRITE.png) are not taken for\n"
+              "sprites, so exporting a folder into itself again gives the same files. No file it\n"
+              "reads is ever written over.")})
 {
 }
 
@@ -67,6 +77,7 @@ void ExportCommand::addOptions(QCommandLineParser& parser)
                            tr("Palette images without recipes, in palette order, and index images in "
                               "the flat layout; such palettes hold no groups to read back, but decode "
                               "their index images.")));
+    addManifestOption(parser);
 }
 
 ExportSettings ExportCommand::exportSettings(const QCommandLineParser& parser)
@@ -116,7 +127,23 @@ int ExportCommand::run(const QCommandLineParser& parser)
     const ColorClustering::Settings grouping =
         clustering ? clusteringSettings(parser) : ColorClustering::Settings();
     const QString folder = requiredValue(parser, QStringLiteral("output"));
-    const QStringList files = requiredFiles(parser, tr("sprites"));
+    const SpriteFiles given(requiredFiles(parser, tr("sprites")));
+    const QString paletteFile = parser.value(QStringLiteral("palette"));
+    const QString recolorFile = parser.value(QStringLiteral("recolor"));
+
+    if (!given.ownOutputs.isEmpty())
+        console.notice(given.notice());
+    if (given.sprites.isEmpty()) {
+        console.error(tr("Nothing was written: no sprites are left once the files named as its own "
+                         "output are left out."));
+        return ExitFailure;
+    }
+    const QStringList& files = given.sprites;
+    guard.addInputs(files);
+    if (!paletteFile.isEmpty())
+        guard.addInput(paletteFile);
+    if (!recolorFile.isEmpty())
+        guard.addInput(recolorFile);
 
     // The window gathers colors in the order the files were chosen; so do we, in argument order.
     Palette palette;
@@ -134,34 +161,109 @@ int ExportCommand::run(const QCommandLineParser& parser)
     palette.Reset();
     if (clustering)
         palette.CreateGroupsByClustering(static_cast<unsigned long>(groupCount), grouping);
-    if (parser.isSet(QStringLiteral("palette")) &&
-        !loadPalette(PaletteImageFile::readGroups, palette, parser.value(QStringLiteral("palette"))))
-        return ExitFailure;
-    if (parser.isSet(QStringLiteral("recolor")) &&
-        !loadPalette(PaletteImageFile::readRecipes, palette, parser.value(QStringLiteral("recolor"))))
+    if (!paletteFile.isEmpty()) {
+        if (!loadPalette(PaletteImageFile::readGroups, palette, paletteFile))
+            return ExitFailure;
+        reportRegrouping(palette, paletteFile, settings);
+    }
+    if (!recolorFile.isEmpty() && !loadRecipes(palette, recolorFile))
         return ExitFailure;
 
     const RecolorSetWriter writer(palette, settings);
+    const QString hash = writer.paletteHash();
+    const QDir dir(folder);
+    const QString originalPalette = dir.filePath(RecolorSetNames::originalPaletteName(hash));
     try {
         // Refused before the first file is written, so that a palette size too small or an
         // empty set leaves no index images without their palette.
         writer.checkNotEmpty();
         writer.paletteImage(false);
     } catch (const std::runtime_error& error) {
-        console.error(QString::fromStdString(error.what()));
+        fail(originalPalette, QString::fromStdString(error.what()));
         return ExitFailure;
     }
     if (!prepareOutputFolder(folder))
         return ExitFailure;
+
+    // Every file is checked against the inputs before the first is written; a refused one is
+    // left out, the others are still written.
+    bool allWritten = true;
+    QHash<QString, QString> sources;
+    const ImageSet indexed = writableImages(
+        ImageOutputs(images, folder,
+                     [&](const QString& base) { return RecolorSetNames::setIndexImageName(base, hash); }),
+        sources, allWritten);
+    const ImageSet recolored =
+        parser.isSet(QStringLiteral("recolored"))
+            ? writableImages(ImageOutputs(images, folder, RecolorSetNames::recoloredImageName), sources,
+                             allWritten)
+            : ImageSet();
+    const QString recolorPalette = dir.filePath(RecolorSetNames::recolorPaletteName(hash));
+    QStringList palettes;
+    for (const QString& output : {originalPalette, recolorPalette}) {
+        const QString input = guard.inputAt(output);
+        if (input.isNull()) {
+            palettes << output;
+        } else {
+            fail(output, OutputGuard::refusal(output, input));
+            allWritten = false;
+        }
+    }
+
     WriteReport report;
+    WriteReport laterReport;
     try {
-        writer.writeRecolorSet(images, folder, report);
+        if (palettes.size() == 2) {
+            writer.writeRecolorSet(indexed, folder, report);
+        } else {
+            // The set's index images without its palettes, which are written one by one below.
+            const int indexImageCount = int(indexed.size());
+            report.setProgress([indexImageCount](int handled) { return handled < indexImageCount; });
+            writer.writeRecolorSet(indexed, folder, report);
+            for (const QString& output : palettes)
+                writer.writePalette(output == recolorPalette, output, laterReport);
+        }
         if (parser.isSet(QStringLiteral("recolored")))
-            writer.writeRecoloredImages(images, folder, report);
+            writer.writeRecoloredImages(recolored, folder, laterReport);
     } catch (const std::runtime_error& error) {
         console.error(QString::fromStdString(error.what()));
-        reportWrites(report.failures());
-        return ExitFailure;
+        allWritten = false;
     }
-    return reportWrites(report.failures()) ? ExitSuccess : ExitFailure;
+    allWritten = reportWrites(report, sources) && allWritten;
+    allWritten = reportWrites(laterReport, sources) && allWritten;
+    return allWritten ? ExitSuccess : ExitFailure;
+}
+
+void ExportCommand::reportRegrouping(const Palette& palette, const QString& paletteFile,
+                                     const ExportSettings& settings)
+{
+    // The groups are laid onto the sprites' colors: colors the palette lacks form a group of their
+    // own, and colors the sprites lack leave their groups. Either gives another hash, and with it
+    // other file names, than the palette the user named.
+    Palette given;
+    try {
+        PaletteImageFile::readOriginalPalette(given, paletteFile);
+    } catch (const FileError&) {
+        return; // groups read from a file that is no original palette of its own: nothing to compare
+    }
+    const QString before = given.GetPaletteStructureMD5(settings.includeMetadata);
+    const QString after = palette.GetPaletteStructureMD5(settings.includeMetadata);
+    QSet<QRgb> known;
+    for (const auto& color : given.colorList())
+        known.insert(color->GetColor().rgba());
+    int added = 0;
+    for (const auto& color : palette.colorList())
+        added += known.remove(color->GetColor().rgba()) ? 0 : 1;
+    const int dropped = int(known.size());
+    if (before == after && added == 0)
+        return;
+    QStringList why;
+    if (added > 0)
+        why << tr("%n color(s) of the sprites are not in it and form a group of their own", nullptr, added);
+    if (dropped > 0)
+        why << tr("%n of its colors are in none of the sprites", nullptr, dropped);
+    const QString change = tr("The palette hash changes from %1 of %2 to %3")
+                               .arg(before, QDir::toNativeSeparators(paletteFile), after);
+    console.notice(why.isEmpty() ? change + QLatin1Char('.')
+                                 : QStringLiteral("%1: %2.").arg(change, why.join(QStringLiteral("; "))));
 }

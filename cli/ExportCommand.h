@@ -4,6 +4,7 @@
 
 #include "model/ColorClustering.h"
 
+class Palette;
 struct ExportSettings;
 
 /// "export": what the window's Export All writes for a set of sprites (index images, original
@@ -26,4 +27,7 @@ private:
     // The clustering settings of --cie and --weights; the defaults (the grouping dialog's too)
     // where they are not given.
     static ColorClustering::Settings clusteringSettings(const QCommandLineParser& parser);
+    // One notice when the groups of --palette, laid onto the sprites' colors, give another palette
+    // hash than the palette's own: how many colors it lacks or the sprites lack, and both hashes.
+    void reportRegrouping(const Palette& palette, const QString& paletteFile, const ExportSettings& settings);
 };

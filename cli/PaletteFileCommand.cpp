@@ -47,11 +47,19 @@ int PaletteFileCommand::run(const QCommandLineParser& parser)
                "or .hex."));
     const bool recolor = parser.isSet(QStringLiteral("recolor"));
 
+    guard.addInput(paletteFile);
+    if (recolor)
+        guard.addInput(parser.value(QStringLiteral("recolor")));
+
     Palette palette;
     if (!loadPalette(PaletteImageFile::readOriginalPalette, palette, paletteFile) ||
-        (recolor &&
-         !loadPalette(PaletteImageFile::readRecipes, palette, parser.value(QStringLiteral("recolor")))))
+        (recolor && !loadRecipes(palette, parser.value(QStringLiteral("recolor")))))
         return ExitFailure;
+    const QString input = guard.inputAt(output);
+    if (!input.isNull()) {
+        fail(output, OutputGuard::refusal(output, input));
+        return ExitFailure;
+    }
     const PaletteFileContent content =
         PaletteFileContent::fromPalette(palette, recolor, QFileInfo(output).completeBaseName());
     try {

@@ -1,6 +1,7 @@
 #include "cli/RecolorCommand.h"
 
 #include "cli/Console.h"
+#include "cli/ImageOutputs.h"
 #include "cli/IndexImageInput.h"
 
 #include "model/Palette.h"
@@ -8,10 +9,13 @@
 #include "recolorset/ExportSettings.h"
 #include "recolorset/ImageSet.h"
 #include "recolorset/PaletteImageFile.h"
+#include "recolorset/RecolorSetNames.h"
 #include "recolorset/RecolorSetWriter.h"
 #include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QHash>
 
 #include <stdexcept>
 
@@ -24,7 +28,8 @@ RecolorCommand::RecolorCommand(Console& console)
               "SPRITE_idx_pHASH.png (NAME_Recolored.png for another name NAME.png), recolored with\n"
               "the recipes of the recolor palette: what the window's \"Export Recolored Images...\"\n"
               "writes after \"Open Index Images...\" and \"Open Recolor Palette...\". An index image that\n"
-              "does not belong to the palette is refused; the others are still done.")})
+              "does not belong to the palette is refused (the others are still done), and so is a\n"
+              "recolor palette of another grouping. No file it reads is ever written over.")})
 {
 }
 
@@ -33,6 +38,7 @@ void RecolorCommand::addOptions(QCommandLineParser& parser)
     parser.addOption(paletteOption(tr("The original palette (Palette_pHASH.png) of the index images.")));
     parser.addOption(recolorOption(tr("The recolor palette (Recolor_pHASH.png) whose recipes to apply.")));
     parser.addOption(outputFolderOption());
+    addManifestOption(parser);
 }
 
 int RecolorCommand::run(const QCommandLineParser& parser)
@@ -41,10 +47,13 @@ int RecolorCommand::run(const QCommandLineParser& parser)
     const QString recolorFile = requiredValue(parser, QStringLiteral("recolor"));
     const QString folder = requiredValue(parser, QStringLiteral("output"));
     const QStringList files = requiredFiles(parser, tr("index images"));
+    guard.addInputs(files);
+    guard.addInput(paletteFile);
+    guard.addInput(recolorFile);
 
     Palette palette;
     if (!loadPalette(PaletteImageFile::readOriginalPalette, palette, paletteFile) ||
-        !loadPalette(PaletteImageFile::readRecipes, palette, recolorFile))
+        !loadRecipes(palette, recolorFile))
         return ExitFailure;
 
     const DecodingPalette original(palette);
@@ -56,12 +65,16 @@ int RecolorCommand::run(const QCommandLineParser& parser)
     if (images.empty() || !prepareOutputFolder(folder))
         return ExitFailure;
 
+    QHash<QString, QString> sources;
+    const ImageSet kept = writableImages(ImageOutputs(images, folder, RecolorSetNames::recoloredImageName),
+                                         sources, allDecoded);
+
     WriteReport report;
     try {
-        RecolorSetWriter(palette, ExportSettings()).writeRecoloredImages(images, folder, report);
+        RecolorSetWriter(palette, ExportSettings()).writeRecoloredImages(kept, folder, report);
     } catch (const std::runtime_error& error) {
         console.error(QString::fromStdString(error.what()));
         allDecoded = false;
     }
-    return reportWrites(report.failures()) && allDecoded ? ExitSuccess : ExitFailure;
+    return reportWrites(report, sources) && allDecoded ? ExitSuccess : ExitFailure;
 }

@@ -35,25 +35,27 @@ function(tintwerk_add_index_images target)
 
     set(outputs "")
     set(seen "")
+    set(names "")
     foreach(sprite IN LISTS ARG_SPRITES)
         get_filename_component(sprite "${sprite}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
         get_filename_component(name "${sprite}" NAME)
-        # The base name as the program forms it (RecolorSetFileName): the sprite's name without its
-        # last four characters, the ".png", or without its suffix when it is named like an index
-        # image itself.
+        # "index" leaves out files named as its own output (RecolorSetFileName): such a sprite
+        # would never get its index image.
         set(hex "[0-9A-F]")
-        if(name MATCHES "^(.*)_(indexed|idx)_p${hex}${hex}${hex}${hex}${hex}${hex}${hex}${hex}\\.png$")
-            set(base "${CMAKE_MATCH_1}")
-        else()
-            string(LENGTH "${name}" length)
-            math(EXPR length "${length} - 4")
-            string(SUBSTRING "${name}" 0 ${length} base)
+        if(name MATCHES "(_indexed_p|_idx_p|^Palette_p|^Recolor_p)${hex}${hex}${hex}${hex}${hex}${hex}${hex}${hex}\\.png$")
+            message(FATAL_ERROR "tintwerk_add_index_images: the sprite ${name} is named like an index image or a palette, which tintwerk-cli does not take for a sprite; rename it")
         endif()
+        # The base name as the program forms it: the sprite's name without its last four
+        # characters, the ".png".
+        string(LENGTH "${name}" length)
+        math(EXPR length "${length} - 4")
+        string(SUBSTRING "${name}" 0 ${length} base)
         string(TOLOWER "${base}" key)
         if(key IN_LIST seen)
             message(FATAL_ERROR "tintwerk_add_index_images: two sprites are named ${name}; their index images would overwrite each other")
         endif()
         list(APPEND seen "${key}")
+        list(APPEND names "${name}")
         set(output "${outputDir}/${base}_indexed_p${hash}.png")
         add_custom_command(
             OUTPUT "${output}"
@@ -62,6 +64,14 @@ function(tintwerk_add_index_images target)
             COMMENT "Indexing ${name}"
             VERBATIM)
         list(APPEND outputs "${output}")
+    endforeach()
+    # Given together, "index" takes NAME_Recolored.png beside NAME.png for a recolored image, not a
+    # sprite, while a rule of its own would index it: such a set means one thing only if renamed.
+    foreach(name IN LISTS names)
+        string(TOLOWER "${name}" key)
+        if(key MATCHES "^(.*)_recolored\\.png$" AND CMAKE_MATCH_1 IN_LIST seen)
+            message(FATAL_ERROR "tintwerk_add_index_images: the sprite ${name} is named as the recolored image of another sprite, which tintwerk-cli does not take for a sprite; rename it")
+        endif()
     endforeach()
     add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
