@@ -173,10 +173,14 @@ int ExportCommand::run(const QCommandLineParser& parser)
     const QString hash = writer.paletteHash();
     const QDir dir(folder);
     const QString originalPalette = dir.filePath(RecolorSetNames::originalPaletteName(hash));
+    // Refused before the first file is written, so that a palette size too small or an empty
+    // set leaves no index images without their palette.
+    if (palette.GetPaletteGroupCount() == 0) {
+        fail(originalPalette,
+             tr("There is nothing to export: none of the sprites has a color that could be read."));
+        return ExitFailure;
+    }
     try {
-        // Refused before the first file is written, so that a palette size too small or an
-        // empty set leaves no index images without their palette.
-        writer.checkNotEmpty();
         writer.paletteImage(false);
     } catch (const std::runtime_error& error) {
         fail(originalPalette, QString::fromStdString(error.what()));

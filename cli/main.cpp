@@ -1,7 +1,6 @@
 // tintwerk-cli: the recolor set's files from the command line, without a display.
 
 #include "cli/CommandLine.h"
-#include "cli/CommandLineWording.h"
 #include "cli/Console.h"
 #include "cli/LibraryMessages.h"
 
@@ -12,8 +11,6 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tintwerk-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTWERK_VERSION));
-    CommandLineWording wording;
-    QCoreApplication::installTranslator(&wording);
     Console console;
     const LibraryMessages libraryMessages(console);
     CommandLine commandLine(console);
