@@ -23,6 +23,10 @@ public:
     QColor GetColor() const { return color; }
     /// The color that the last recipe produced.
     QColor GetRemappedColor() const { return remappedColor; }
+    /// GetColor().rgba() and GetRemappedColor().rgba(), kept at hand: the pictures of a sheet
+    /// ask them of every palette color.
+    QRgb rgba() const { return argb; }
+    QRgb remappedRgba() const { return remappedArgb; }
     /// A color's HSV readings, hueF(), saturationF() and valueF() of its toHsv() (hue -1 for an
     /// achromatic color): the numbers the recolor arithmetic starts from.
     struct HsvReading
@@ -82,6 +86,8 @@ private:
     // stores the original's alphaF(); and whether the original is invisible.
     quint16 remapAlpha;
     bool invisible;
+    QRgb argb;
+    QRgb remappedArgb;
     QColor remappedColor;
     QColor color;
 };

@@ -26,7 +26,7 @@ std::vector<QRgb> PositionPictures::recolorTable(const ImagePositions& positions
 {
     std::vector<QRgb> table = tableFor(positions, qRgba(0, 0, 0, 255));
     forEachFetchedAhead(positions.colors(), [&table](std::size_t i, const PaletteColor& color) {
-        table[i] = qPremultiply(color.GetRemappedColor().rgba());
+        table[i] = qPremultiply(color.remappedRgba());
     });
     return table;
 }
@@ -61,7 +61,7 @@ void forEachGroupMember(const Palette& palette, const ImagePositions& positions,
                 continue;
             const quint32* index = positions.indexOf(member);
             if (!index)
-                index = positions.indexOf(member->GetColor().rgba());
+                index = positions.indexOf(member->rgba());
             if (index)
                 claim(*index, g);
         }
@@ -126,7 +126,7 @@ PositionPictures::selectionOverlayTable(const Palette& palette, const ImagePosit
     for (const auto& color : selection) {
         if (!color)
             continue;
-        if (const quint32* index = positions.indexOf(color->GetColor().rgba()))
+        if (const quint32* index = positions.indexOf(color->rgba()))
             table[*index] = mark;
     }
     return table;

@@ -257,6 +257,10 @@ private slots:
         QTest::newRow("sprite indexed, indexes past the table") << "sprite" << int(QImage::Format_Indexed8);
         QTest::newRow("sprite premultiplied") << "sprite" << int(QImage::Format_ARGB32_Premultiplied);
         QTest::newRow("sprite RGBA64") << "sprite" << int(QImage::Format_RGBA64);
+        // Runs up to 40 pixels long: whole blocks of transparent background, starting anywhere
+        // in a row and running on past its end.
+        QTest::newRow("sheet background ARGB32") << "background" << int(QImage::Format_ARGB32);
+        QTest::newRow("sheet background RGB32") << "background" << int(QImage::Format_RGB32);
     }
 
     void matchesPerPixelMethod()
@@ -266,7 +270,9 @@ private slots:
         std::mt19937 rng(17);
         const std::vector<QRgb> colors = testimages::distinctColors(120, rng);
         QImage image = content == QLatin1String("sprite") ? testimages::spriteSheet(97, 61, colors, rng, 9)
-                                                          : testimages::noise(53, 41, rng);
+                       : content == QLatin1String("background")
+                           ? testimages::spriteSheet(61, 45, colors, rng, 40)
+                           : testimages::noise(53, 41, rng);
         if (format == QImage::Format_Indexed8) {
             image = image.convertToFormat(QImage::Format_Indexed8,
                                           QVector<QRgb>(colors.begin(), colors.begin() + 100));
@@ -276,7 +282,7 @@ private slots:
             image = image.convertToFormat(QImage::Format(format));
         }
         std::vector<QRgb> imageColors = colors;
-        if (content != QLatin1String("sprite")) {
+        if (content == QLatin1String("noise")) {
             imageColors.clear();
             for (int x = 0; x < image.width(); ++x)
                 imageColors.push_back(image.pixelColor(x, 0).rgba());
@@ -292,8 +298,15 @@ private slots:
         QCOMPARE(*palette.CreateSelectionOverlay(image, selection),
                  oracle::selectionOverlay(image, selection));
 
-        const QImage indexes =
+        QImage indexes =
             randomIndexImage(image.width(), image.height(), palette.getSpacedColorList().size(), rng);
+        QCOMPARE(*palette.CreateColorImage(indexes), oracle::colorImage(palette, indexes));
+        // Invisible index pixels in runs, their red, green and blue naming colors all the same.
+        std::uniform_int_distribution<int> runLength(1, 30);
+        for (int y = 0; y < indexes.height(); ++y)
+            for (int x = int(rng() % 7); x < indexes.width(); x += runLength(rng))
+                for (int n = runLength(rng); n > 0 && x < indexes.width(); --n, ++x)
+                    indexes.setPixel(x, y, indexes.pixel(x, y) & 0x00ffffffu);
         QCOMPARE(*palette.CreateColorImage(indexes), oracle::colorImage(palette, indexes));
         const QImage ownIndexes = *palette.CreateIndexImage(image, true);
         QCOMPARE(*palette.CreateColorImage(ownIndexes), oracle::colorImage(palette, ownIndexes));
