@@ -196,8 +196,9 @@ public:
 
     void printSummary() const
     {
-        std::printf("\nEach figure as a multiple of its baseline, measured in this run (CPU time; wall-clock\n"
-                    "time for the encoder, which compresses a large image on several threads):\n");
+        std::printf(
+            "\nEach figure as a multiple of its baseline, measured in this run (CPU time; wall-clock\n"
+            "time for the encoder, which compresses a large image on several threads):\n");
         const double copy = time("CopyBaseline");
         for (const char* name : {"IndexImage", "ColorImage", "Recolor", "GroupKey", "SelectionOverlay",
                                  "PositionsRecolor", "PositionsGroupKey", "PositionsSelectionOverlay"})
@@ -209,7 +210,8 @@ public:
         const double encode = time("EncodeIndexImage", realTimes);
         const double encodeWithQt = time("EncodeIndexImageWithQt", realTimes);
         if (encode > 0 && encodeWithQt > 0)
-            std::printf("  %-26s %5.1f times as fast as Qt's PNG writer\n", "EncodeIndexImage", encodeWithQt / encode);
+            std::printf("  %-26s %5.1f times as fast as Qt's PNG writer\n", "EncodeIndexImage",
+                        encodeWithQt / encode);
     }
 
 private:

@@ -60,7 +60,8 @@ QStringList chunksBesideImageData(const QByteArray& png)
     QStringList listed;
     for (const Chunk& chunk : chunksOf(png))
         if (chunk.type != "IDAT")
-            listed << QString::fromLatin1(chunk.type) + QLatin1Char(' ') + QString::fromLatin1(chunk.data.toHex());
+            listed << QString::fromLatin1(chunk.type) + QLatin1Char(' ') +
+                          QString::fromLatin1(chunk.data.toHex());
     return listed;
 }
 
@@ -249,8 +250,8 @@ private slots:
         QTest::newRow("runs of many colors")
             << indexImageOf(testimages::spriteSheet(384, 256, testimages::distinctColors(3000, rng), rng, 6));
         QTest::newRow("repeated sprites") << indexImageOf(repeatedSprites(384, 256, rng));
-        QTest::newRow("compressed in parts")
-            << indexImageOf(testimages::spriteSheet(1100, 1000, testimages::distinctColors(3000, rng), rng, 6));
+        QTest::newRow("compressed in parts") << indexImageOf(
+            testimages::spriteSheet(1100, 1000, testimages::distinctColors(3000, rng), rng, 6));
     }
 
     void indexImagesStaySmall()
@@ -259,7 +260,8 @@ private slots:
         QString error;
         const double ours = encodePng(image, &error).size();
         const double qts = writtenByQt(image).size();
-        QVERIFY2(ours <= 1.1 * qts, qPrintable(QStringLiteral("%1 bytes against Qt's %2").arg(ours).arg(qts)));
+        QVERIFY2(ours <= 1.1 * qts,
+                 qPrintable(QStringLiteral("%1 bytes against Qt's %2").arg(ours).arg(qts)));
     }
 };
 
