@@ -2,6 +2,7 @@
 
 #include "model/ArgbRowReader.h"
 #include "model/ColorSet.h"
+#include "model/IndexRows.h"
 #include "model/RgbLookup.h"
 
 #include <algorithm>
@@ -15,23 +16,11 @@ bool isVisible(QRgb value)
     return qAlpha(value) != 0;
 }
 
-// Pixels are passed over eight at a time where all eight are invisible, as most of a sheet's
-// background is.
-constexpr int block = 8;
-
-bool invisibleBlock(const QRgb* pixels)
-{
-    QRgb alphas = 0;
-    for (int k = 0; k < block; ++k)
-        alphas |= pixels[k];
-    return qAlpha(alphas) == 0;
-}
-
 // Produces an image of the source's size whose every visible pixel is map(its value) and whose
 // every invisible pixel is transparent black. Sprites consist of long runs of one color, so the
 // map is asked again only where the color changes; where it does, lookAhead is told the pixel a
 // little further on, so that the lookups of a sheet full of different colors overlap their cache
-// misses. (Passing over the transparent background in blocks, as CreateColorImage does, costs
+// misses. (Passing over the transparent background in blocks, as the color image does, costs
 // more here than it saves: the block checks come on top of the run checks in the sprites.)
 template <typename Map, typename LookAhead>
 std::unique_ptr<QImage> mapVisiblePixels(const QImage& source, Map map, LookAhead lookAhead)
@@ -82,11 +71,6 @@ QRgb encodeIndex(std::size_t index)
     if (index >= (std::size_t(1) << 24))
         return 0;
     return qRgba(int(index & 0xff), int((index >> 8) & 0xff), int(index >> 16), 255);
-}
-
-std::size_t decodeIndex(QRgb value)
-{
-    return std::size_t(qRed(value)) | (std::size_t(qGreen(value)) << 8) | (std::size_t(qBlue(value)) << 16);
 }
 
 } // namespace
@@ -157,25 +141,10 @@ std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) cons
     auto result = std::make_unique<QImage>(width, height, QImage::Format_ARGB32);
     if (result->isNull())
         return result;
-    // The table is small and its entries found without a search: reading it for every visible
-    // pixel, with no branch to guess, is quicker than looking for repeats as the other images do.
     ArgbRowReader reader(indexImage);
-    for (int y = 0; y < height; ++y) {
-        const QRgb* in = reader.row(y);
-        QRgb* out = reinterpret_cast<QRgb*>(result->scanLine(y));
-        for (int x = 0; x < width;) {
-            if (x + block <= width && invisibleBlock(in + x)) {
-                std::fill_n(out + x, block, 0u);
-                x += block;
-                continue;
-            }
-            for (const int end = std::min(width, x + block); x < end; ++x) {
-                const QRgb value = in[x];
-                const QRgb color = colorOf[std::min(decodeIndex(value), past)];
-                out[x] = isVisible(value) ? color : 0;
-            }
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        IndexRows::decode(reader.row(y), reinterpret_cast<QRgb*>(result->scanLine(y)), width, colorOf.data(),
+                          past);
     return result;
 }
 

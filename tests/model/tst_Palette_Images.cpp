@@ -1,4 +1,5 @@
 #include "common/PixelImages.h"
+#include "model/IndexRows.h"
 #include "model/Palette.h"
 
 #include "PaletteOracle.h"
@@ -347,6 +348,53 @@ private slots:
         const Palette palette = paletteFor(colors, rng);
         QCOMPARE(*palette.CreateSelectionOverlay(image, selection),
                  oracle::selectionOverlay(image, selection));
+    }
+
+    // Index rows decode alike with and without vector instructions, as the per-pixel rule says:
+    // transparent runs of every length around the block of eight, indexes past the list and far
+    // past it, invisible pixels whose red, green and blue name an index.
+    void indexRowsDecodeAlike_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("longestRun");
+        for (const int width : {1, 7, 8, 9, 33, 100})
+            for (const int run : {1, 12})
+                QTest::addRow("%d pixels, runs up to %d", width, run) << width << run;
+    }
+
+    void indexRowsDecodeAlike()
+    {
+        QFETCH(int, width);
+        QFETCH(int, longestRun);
+        std::mt19937 rng(std::uint32_t(width * 31 + longestRun));
+        std::vector<QRgb> colors(300);
+        for (QRgb& color : colors)
+            color = QRgb(rng());
+        const std::size_t past = colors.size() - 1;
+        std::uniform_int_distribution<int> runLength(1, longestRun), kind(0, 3), near(0, 320);
+        std::vector<QRgb> in;
+        while (int(in.size()) < 40 * width) {
+            const int k = kind(rng);
+            const int index = k == 3 ? int(rng() & 0xffffff) : near(rng);
+            const QRgb pixel = k == 0 ? QRgb(index)
+                                      : qRgba(index & 0xff, (index >> 8) & 0xff, index >> 16,
+                                              k == 1 ? 255 : 1 + int(rng() % 255));
+            for (int n = runLength(rng); n > 0; --n)
+                in.push_back(pixel);
+        }
+        in.resize(std::size_t(40 * width));
+        std::vector<QRgb> expected(in.size()), vector(in.size()), portable(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const std::size_t index = std::size_t(qRed(in[i])) | (std::size_t(qGreen(in[i])) << 8) |
+                                      (std::size_t(qBlue(in[i])) << 16);
+            expected[i] = qAlpha(in[i]) == 0 ? 0u : colors[std::min(index, past)];
+        }
+        for (std::size_t row = 0; row < in.size(); row += std::size_t(width)) {
+            IndexRows::decode(in.data() + row, vector.data() + row, width, colors.data(), past);
+            IndexRows::decodePortable(in.data() + row, portable.data() + row, width, colors.data(), past);
+        }
+        QCOMPARE(vector, expected);
+        QCOMPARE(portable, expected);
     }
 
     void nullImageGivesNullImage()
