@@ -59,7 +59,7 @@ PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char
 
 PaletteColor::PaletteColor(QColor color)
     : reading(hsvReadingOf(color)), remapAlpha(alphaAsSet(color)), invisible(color.alpha() == 0),
-      argb(color.rgba()), remappedArgb(argb), remappedColor(color), color(color)
+      argb(color.rgba()), remappedColor(color), color(color)
 {
 }
 
@@ -100,7 +100,6 @@ void PaletteColor::SetRemapParams(const HsvReading& centroid, const PaletteGroup
     // palette image.
     if (params.transparent || invisible) {
         remappedColor = QColor(0, 0, 0, 0);
-        remappedArgb = 0;
         return;
     }
 
@@ -126,5 +125,4 @@ void PaletteColor::SetRemapParams(const HsvReading& centroid, const PaletteGroup
     // A recipe changes hue, saturation and value only: the soft edge or shadow of a sprite
     // must stay as see-through as it was painted. The alpha is copied at full precision.
     remappedColor = QColor(rgbaFromHsv(hue, saturation, value, remapAlpha));
-    remappedArgb = remappedColor.rgba();
 }

@@ -23,10 +23,9 @@ public:
     QColor GetColor() const { return color; }
     /// The color that the last recipe produced.
     QColor GetRemappedColor() const { return remappedColor; }
-    /// GetColor().rgba() and GetRemappedColor().rgba(), kept at hand: the pictures of a sheet
-    /// ask them of every palette color.
+    /// GetColor().rgba(), kept at hand: the pictures of a sheet ask it of every palette color.
+    /// (The remapped color's is not: it would cost every recompute of a group more than it saves.)
     QRgb rgba() const { return argb; }
-    QRgb remappedRgba() const { return remappedArgb; }
     /// A color's HSV readings, hueF(), saturationF() and valueF() of its toHsv() (hue -1 for an
     /// achromatic color): the numbers the recolor arithmetic starts from.
     struct HsvReading
@@ -87,7 +86,6 @@ private:
     quint16 remapAlpha;
     bool invisible;
     QRgb argb;
-    QRgb remappedArgb;
     QColor remappedColor;
     QColor color;
 };

@@ -153,8 +153,9 @@ std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
     // The position table with each color's remapped color in place of its position: one read
     // per pixel instead of two dependent ones, which on sheets of many colors are both misses.
     std::vector<QRgb> remapped(colors.size());
-    forEachFetchedAhead(
-        colors, [&](std::size_t i, const PaletteColor& color) { remapped[i] = color.remappedRgba(); });
+    forEachFetchedAhead(colors, [&](std::size_t i, const PaletteColor& color) {
+        remapped[i] = color.GetRemappedColor().rgba();
+    });
     const RgbLookup remappedOf =
         colorPositions.withPayloads([&](quint32 position) { return remapped[position]; });
 

@@ -26,7 +26,7 @@ std::vector<QRgb> PositionPictures::recolorTable(const ImagePositions& positions
 {
     std::vector<QRgb> table = tableFor(positions, qRgba(0, 0, 0, 255));
     forEachFetchedAhead(positions.colors(), [&table](std::size_t i, const PaletteColor& color) {
-        table[i] = qPremultiply(color.remappedRgba());
+        table[i] = qPremultiply(color.GetRemappedColor().rgba());
     });
     return table;
 }
