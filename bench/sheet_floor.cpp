@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -184,6 +185,9 @@ void EncodeIndexImageWithQt(benchmark::State& state)
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colors only for a terminal, as the library's own reporter has them by default.
+    SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)

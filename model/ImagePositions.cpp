@@ -4,7 +4,6 @@
 #include "model/PaletteColor.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -38,32 +37,15 @@ void fillPositions(const QImage& image, const RgbLookup& indexes, Entry unknown,
     }
 }
 
-// Entries are painted eight at a time where all eight are the transparent one, as most of a
-// sheet's background is.
-constexpr std::size_t block = 8;
-
 template <typename Entry, typename Value>
-void paintEntries(const std::vector<Entry>& entries, Entry transparent, const std::vector<Value>& table,
-                  QImage& result)
+void paintEntries(const std::vector<Entry>& entries, const std::vector<Value>& table, QImage& result)
 {
     const int width = result.width();
     const Entry* in = entries.data();
     const Value* lookup = table.data();
-    const Value clear = lookup[transparent];
-    Entry clearBlock[block];
-    std::fill_n(clearBlock, block, transparent);
     for (int y = 0; y < result.height(); ++y) {
         auto* out = reinterpret_cast<Value*>(result.scanLine(y));
-        int x = 0;
-        for (; x + int(block) <= width; x += int(block)) {
-            if (std::memcmp(in + x, clearBlock, sizeof clearBlock) == 0) {
-                std::fill_n(out + x, block, clear);
-                continue;
-            }
-            for (std::size_t k = 0; k < block; ++k)
-                out[std::size_t(x) + k] = lookup[in[std::size_t(x) + k]];
-        }
-        for (; x < width; ++x)
+        for (int x = 0; x < width; ++x)
             out[x] = lookup[in[x]];
         in += width;
     }
@@ -143,11 +125,11 @@ template <typename Value>
 void ImagePositions::paintRows(const std::vector<Value>& table, QImage& picture) const
 {
     if (!tiny.empty())
-        paintEntries(tiny, quint8(transparentIndex()), table, picture);
+        paintEntries(tiny, table, picture);
     else if (!narrow.empty())
-        paintEntries(narrow, quint16(transparentIndex()), table, picture);
+        paintEntries(narrow, table, picture);
     else
-        paintEntries(wide, quint32(transparentIndex()), table, picture);
+        paintEntries(wide, table, picture);
 }
 
 namespace {

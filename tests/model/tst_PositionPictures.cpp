@@ -268,8 +268,8 @@ void TestPositionPictures::entriesOfEveryWidth()
 
 void TestPositionPictures::transparentBlocksOfEveryWidth_data()
 {
-    // Pictures are painted eight transparent entries at a time: runs of every length around
-    // eight, starting anywhere and running past the row's end, in entries of each width.
+    // Transparent runs of every length, starting anywhere and running past the row's end, with
+    // and without color bits, in entries of each width.
     QTest::addColumn<int>("colorCount");
     QTest::newRow("8-bit entries") << 60;
     QTest::newRow("16-bit entries") << 600;
