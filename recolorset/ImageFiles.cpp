@@ -10,11 +10,12 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QMap>
+#include <QMutex>
 #include <QRunnable>
 #include <QSaveFile>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <QtEndian>
 
 #include <png.h>
@@ -460,59 +461,64 @@ void compressPart(const QImage& image, PngFilterCode code, bool last, ImagePart&
     part.good = good;
 }
 
-// Hands out the parts, one at a time, to the calling thread and to helpers of the global pool.
+// Hands out the parts, one at a time, to the calling thread and to helpers of the global pool,
+// and tells when all of them are done. Helpers share it, so that one starting after the last part
+// was taken (and then doing nothing) never outlives it; the image and the parts are touched only
+// for a part taken, which the caller waits for.
 class PartCompression
 {
 public:
     PartCompression(const QImage& image, PngFilterCode code, std::vector<ImagePart>& parts)
-        : image(image), code(code), parts(parts)
+        : image(image), code(code), parts(parts), count(int(parts.size()))
     {
     }
 
     void run()
     {
-        for (int p = next.fetchAndAddRelaxed(1); p < int(parts.size()); p = next.fetchAndAddRelaxed(1))
-            compressPart(image, code, p + 1 == int(parts.size()), parts[std::size_t(p)]);
+        for (int p = next.fetchAndAddRelaxed(1); p < count; p = next.fetchAndAddRelaxed(1)) {
+            compressPart(image, code, p + 1 == count, parts[std::size_t(p)]);
+            QMutexLocker locker(&mutex);
+            if (++done == count)
+                allDone.wakeAll();
+        }
     }
 
-    // Runs with as many helpers as the pool offers and returns once every part is done.
-    void runAll()
+    void waitForAll()
+    {
+        QMutexLocker locker(&mutex);
+        while (done < count)
+            allDone.wait(&mutex);
+    }
+
+    // Compresses every part, with as many helpers as there are other processors.
+    static void runAll(const QImage& image, PngFilterCode code, std::vector<ImagePart>& parts)
     {
         class Helper : public QRunnable
         {
         public:
-            explicit Helper(PartCompression& work) : work(work) { setAutoDelete(false); }
-            void run() override
-            {
-                work.run();
-                work.finished.release();
-            }
+            explicit Helper(std::shared_ptr<PartCompression> work) : work(std::move(work)) {}
+            void run() override { work->run(); }
 
         private:
-            PartCompression& work;
+            std::shared_ptr<PartCompression> work;
         };
-        QThreadPool* pool = QThreadPool::globalInstance();
+        const auto work = std::make_shared<PartCompression>(image, code, parts);
         const int helperCount = qMax(0, qMin(int(parts.size()), QThread::idealThreadCount()) - 1);
-        std::vector<std::unique_ptr<Helper>> helpers;
-        for (int h = 0; h < helperCount; ++h) {
-            helpers.push_back(std::make_unique<Helper>(*this));
-            pool->start(helpers.back().get());
-        }
-        run();
-        // Helpers that never started are taken back; the others are waited for.
-        int running = helperCount;
-        for (const auto& helper : helpers)
-            if (pool->tryTake(helper.get()))
-                --running;
-        finished.acquire(running);
+        for (int h = 0; h < helperCount; ++h)
+            QThreadPool::globalInstance()->start(new Helper(work));
+        work->run();
+        work->waitForAll();
     }
 
 private:
     const QImage& image;
     const PngFilterCode code;
     std::vector<ImagePart>& parts;
+    const int count;
     QAtomicInt next{0};
-    QSemaphore finished;
+    QMutex mutex;
+    QWaitCondition allDone;
+    int done = 0;
 };
 
 // Appends the zlib stream to the file in IDAT chunks of at most 1 MiB.
@@ -575,7 +581,7 @@ bool appendImageData(const QImage& image, PngFilterCode code, QByteArray& file, 
         part.endRow = qMin(image.height(), y + rowsPerPart);
         parts.push_back(std::move(part));
     }
-    PartCompression(image, code, parts).runAll();
+    PartCompression::runAll(image, code, parts);
 
     qint64 total = file.size() + 2 + 4;
     for (const ImagePart& part : parts) {
