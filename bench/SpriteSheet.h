@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <random>
@@ -102,6 +103,76 @@ inline QImage paintedSheet()
                         row[x] = row[x - 1];
                     else
                         row[x] = d < 0.85 ? inside[pickInside(rng)] : rim[pickRim(rng)];
+                }
+            }
+        }
+    return image;
+}
+
+// The random numbers of sheetLikeReal(): splitmix64, simple enough for make_sheet.py to repeat
+// exactly, so that the command line benchmark reads the very pixels the model's benchmarks use.
+struct SheetRandom
+{
+    quint64 state;
+    quint64 next()
+    {
+        quint64 z = (state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+};
+
+// A sheet with the figures of a real game's sprite sheet: 1024 x 2083 pixels, about 55,500
+// colors, 51 % of the pixels fully transparent and 59 % equal to their left neighbour. One
+// elliptic sprite in each 64 x 64 cell, shaded in the colors of its kind (140 kinds of 407
+// colors), a pixel repeating its left neighbour now and then, the rim translucent as
+// anti-aliasing leaves it. Integer arithmetic only: bench/make_sheet.py writes the same pixels.
+inline QImage sheetLikeReal()
+{
+    constexpr int width = 1024, height = 2083, cell = 64;
+    constexpr int kinds = 140, kindColors = 407;
+    // Radii in half pixels; a core pixel repeats its left neighbour with odds repeatOdds / 256.
+    constexpr qint64 smallestRadius = 43, radiusSpread = 16;
+    constexpr quint64 repeatOdds = 57;
+    SheetRandom random{2083};
+    std::vector<std::vector<QRgb>> solid(kinds), rim(kinds);
+    for (int k = 0; k < kinds; ++k)
+        for (int i = 0; i < kindColors; ++i) {
+            const quint64 r = random.next();
+            const QRgb rgb = QRgb(r & 0xffffffu);
+            if (i % 10 == 0)
+                rim[std::size_t(k)].push_back(QRgb((40 + (r >> 24) % 181) << 24) | rgb);
+            else
+                solid[std::size_t(k)].push_back(0xff000000u | rgb);
+        }
+
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(0u);
+    for (int top = 0; top < height; top += cell)
+        for (int left = 0; left < width; left += cell) {
+            const quint64 r = random.next();
+            const std::size_t kind = std::size_t(r % kinds);
+            const std::vector<QRgb>& inside = solid[kind];
+            const std::vector<QRgb>& edge = rim[kind];
+            const qint64 rx = smallestRadius + qint64((r >> 16) % radiusSpread);
+            const qint64 ry = smallestRadius + qint64((r >> 32) % radiusSpread);
+            const qint64 whole = rx * rx * ry * ry;
+            for (int y = top; y < std::min(top + cell, height); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                // Offsets from the cell's centre in half pixels.
+                const qint64 dy = 2 * (y - top) + 1 - cell;
+                for (int x = left; x < left + cell; ++x) {
+                    const qint64 dx = 2 * (x - left) + 1 - cell;
+                    const qint64 d = dx * dx * ry * ry + dy * dy * rx * rx;
+                    if (d >= whole)
+                        continue;
+                    const bool core = 20 * d < 17 * whole;
+                    const quint64 q = random.next();
+                    if (x > left && core && qAlpha(row[x - 1]) == 255 && (q & 255) < repeatOdds)
+                        row[x] = row[x - 1];
+                    else
+                        row[x] = core ? inside[(q >> 8) % inside.size()] : edge[(q >> 8) % edge.size()];
                 }
             }
         }

@@ -1,15 +1,23 @@
 #!/bin/sh
-# Whole-process benchmark of "tintwerk-cli index" on a 1024 x 2083 sheet of about 56,000 colors,
-# from start to the written file, beside its baseline measured in the same run: ImageMagick's
-# "convert SHEET -remap PALETTE OUT" with the same palette image. Run by hand:
+# Whole-process benchmark of "tintwerk-cli index" on the benchmark sheet (make_sheet.py: 1024 x 2083
+# pixels, about 55,500 colors, 51 % transparent, 59 % of the pixels equal to their left
+# neighbour), from start to the written file, beside its baseline measured in the same run:
+# ImageMagick's "convert SHEET +dither -remap PALETTE OUT" with the same palette image, which
+# maps every pixel to its palette color as well. Goal: at most a third of ImageMagick's time.
+# Run by hand:
 #
 #   bench/cli_index.sh build/cli/tintwerk-cli [runs]
 #
-# ImageMagick is not a dependency of the project; install it for the measurement only.
+# ImageMagick is not a dependency of the project: install it by hand for the measurement only
+# (apt-get install imagemagick), or name another convert in CONVERT.
 set -eu
 cli=$(realpath "$1")
 runs=${2:-5}
 convert=${CONVERT:-/usr/bin/convert}
+if [ ! -x "$convert" ]; then
+    echo "ImageMagick's convert is not at $convert: install it for this measurement (apt-get install imagemagick)" >&2
+    exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,8 +42,9 @@ measure() {
 }
 
 ours=$(measure "$cli" index -q --palette "$palette" -o "$work/out" "$work/sheet.png")
-theirs=$(measure "$convert" "$work/sheet.png" -remap "$palette" "$work/remapped.png")
+theirs=$(measure "$convert" "$work/sheet.png" +dither -remap "$palette" "$work/remapped.png")
 cmp -s "$work/out/sheet_indexed_p"*.png "$work/set/sheet_indexed_p"*.png || { echo "index differs from export"; exit 1; }
-echo "tintwerk-cli index:            $ours s (median of $runs)"
-echo "convert -remap (baseline):     $theirs s (median of $runs)"
+echo "tintwerk-cli index:               $ours s (median of $runs)"
+echo "convert +dither -remap (baseline): $theirs s (median of $runs)"
+echo "index image: $(wc -c < "$(ls "$work"/out/sheet_indexed_p*.png)") bytes"
 echo "$ours $theirs" | awk '{ printf "ratio: %.3f (goal: below 0.333)\n", $1 / $2 }'

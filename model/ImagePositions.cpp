@@ -60,7 +60,7 @@ ImagePositions::ImagePositions(const QImage& image, std::vector<std::shared_ptr<
     // A later entry of a value overwrites an earlier one, as the palette's own lookup would
     // never need: its values are distinct.
     for (std::size_t i = 0; i < list.size(); ++i)
-        *indexes.insert(list[i]->GetColor().rgba(), 0).first = quint32(i);
+        *indexes.insert(list[i]->rgba(), 0).first = quint32(i);
     if (rows == 0)
         return;
     if (tableSize() <= std::size_t(std::numeric_limits<quint8>::max()) + 1)

@@ -59,7 +59,7 @@ PaletteColor::PaletteColor(unsigned char red, unsigned char green, unsigned char
 
 PaletteColor::PaletteColor(QColor color)
     : reading(hsvReadingOf(color)), remapAlpha(alphaAsSet(color)), invisible(color.alpha() == 0),
-      remappedColor(color), color(color)
+      argb(color.rgba()), remappedColor(color), color(color)
 {
 }
 

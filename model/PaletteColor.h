@@ -23,6 +23,9 @@ public:
     QColor GetColor() const { return color; }
     /// The color that the last recipe produced.
     QColor GetRemappedColor() const { return remappedColor; }
+    /// GetColor().rgba(), kept at hand: the pictures of a sheet ask it of every palette color.
+    /// (The remapped color's is not: it would cost every recompute of a group more than it saves.)
+    QRgb rgba() const { return argb; }
     /// A color's HSV readings, hueF(), saturationF() and valueF() of its toHsv() (hue -1 for an
     /// achromatic color): the numbers the recolor arithmetic starts from.
     struct HsvReading
@@ -82,6 +85,7 @@ private:
     // stores the original's alphaF(); and whether the original is invisible.
     quint16 remapAlpha;
     bool invisible;
+    QRgb argb;
     QColor remappedColor;
     QColor color;
 };

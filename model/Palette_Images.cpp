@@ -2,7 +2,10 @@
 
 #include "model/ArgbRowReader.h"
 #include "model/ColorSet.h"
+#include "model/IndexRows.h"
 #include "model/RgbLookup.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,12 +16,14 @@ bool isVisible(QRgb value)
     return qAlpha(value) != 0;
 }
 
-// Produces an image of the source's size whose every pixel is map(source pixel). Sprites
-// consist of long runs of one color, so the map is asked again only where the color changes;
-// where it does, lookAhead is told the pixel a little further on, so that the lookups of a
-// sheet full of different colors overlap their cache misses.
+// Produces an image of the source's size whose every visible pixel is map(its value) and whose
+// every invisible pixel is transparent black. Sprites consist of long runs of one color, so the
+// map is asked again only where the color changes; where it does, lookAhead is told the pixel a
+// little further on, so that the lookups of a sheet full of different colors overlap their cache
+// misses. (Passing over the transparent background in blocks, as the color image does, costs
+// more here than it saves: the block checks come on top of the run checks in the sprites.)
 template <typename Map, typename LookAhead>
-std::unique_ptr<QImage> mapPixels(const QImage& source, Map map, LookAhead lookAhead)
+std::unique_ptr<QImage> mapVisiblePixels(const QImage& source, Map map, LookAhead lookAhead)
 {
     const int width = source.width();
     const int height = source.height();
@@ -29,7 +34,7 @@ std::unique_ptr<QImage> mapPixels(const QImage& source, Map map, LookAhead lookA
     constexpr int ahead = 16;
     ArgbRowReader reader(source);
     QRgb previousIn = 0;
-    QRgb previousOut = map(previousIn);
+    QRgb previousOut = 0;
     for (int y = 0; y < height; ++y) {
         const QRgb* in = reader.row(y);
         QRgb* out = reinterpret_cast<QRgb*>(result->scanLine(y));
@@ -39,17 +44,12 @@ std::unique_ptr<QImage> mapPixels(const QImage& source, Map map, LookAhead lookA
                 if (x + ahead < width)
                     lookAhead(in[x + ahead]);
                 previousIn = value;
-                previousOut = map(value);
+                previousOut = isVisible(value) ? map(value) : 0;
             }
             out[x] = previousOut;
         }
     }
     return result;
-}
-
-template <typename Map> std::unique_ptr<QImage> mapPixels(const QImage& source, Map map)
-{
-    return mapPixels(source, map, [](QRgb) {});
 }
 
 // Calls use(i, position or null) for each value, prefetching the table a few values ahead.
@@ -73,11 +73,6 @@ QRgb encodeIndex(std::size_t index)
     return qRgba(int(index & 0xff), int((index >> 8) & 0xff), int(index >> 16), 255);
 }
 
-std::size_t decodeIndex(QRgb value)
-{
-    return std::size_t(qRed(value)) | (std::size_t(qGreen(value)) << 8) | (std::size_t(qBlue(value)) << 16);
-}
-
 } // namespace
 
 // Each operation first works out the answer for every palette color, by position in `colors`,
@@ -98,7 +93,7 @@ std::unique_ptr<QImage> Palette::CreateIndexImage(const QImage& image, bool spac
         quint32 index = 0;
         for (const auto& group : groups) {
             forEachFetchedAhead(group->colors, [&](std::size_t, const PaletteColor& color) {
-                values.push_back(color.GetColor().rgba());
+                values.push_back(color.rgba());
                 indexes.push_back(index++);
             });
             ++index; // the gap after each group
@@ -114,11 +109,9 @@ std::unique_ptr<QImage> Palette::CreateIndexImage(const QImage& image, bool spac
             pixelOf[i] = encodeIndex(i);
     }
 
-    return mapPixels(
+    return mapVisiblePixels(
         image,
         [&](QRgb value) -> QRgb {
-            if (!isVisible(value))
-                return 0;
             if (const quint32* position = colorPositions.find(value))
                 return pixelOf[*position];
             const quint32* stray = strays.find(value);
@@ -133,20 +126,26 @@ std::unique_ptr<QImage> Palette::CreateIndexImage(const QImage& image, bool spac
 std::unique_ptr<QImage> Palette::CreateColorImage(const QImage& indexImage) const
 {
     std::vector<QRgb> colorOf;
-    colorOf.reserve(colors.size() + groups.size());
+    colorOf.reserve(colors.size() + groups.size() + 1);
     for (const auto& group : groups) {
-        forEachFetchedAhead(group->colors, [&](std::size_t, const PaletteColor& color) {
-            colorOf.push_back(color.GetColor().rgba());
-        });
+        forEachFetchedAhead(group->colors,
+                            [&](std::size_t, const PaletteColor& color) { colorOf.push_back(color.rgba()); });
         colorOf.push_back(opaqueBlack); // the gap after each group
     }
+    // Every index past the list reads this last entry.
+    const std::size_t past = colorOf.size();
+    colorOf.push_back(opaqueBlack);
 
-    return mapPixels(indexImage, [&](QRgb value) -> QRgb {
-        if (!isVisible(value))
-            return 0;
-        const std::size_t index = decodeIndex(value);
-        return index < colorOf.size() ? colorOf[index] : opaqueBlack;
-    });
+    const int width = indexImage.width();
+    const int height = indexImage.height();
+    auto result = std::make_unique<QImage>(width, height, QImage::Format_ARGB32);
+    if (result->isNull())
+        return result;
+    ArgbRowReader reader(indexImage);
+    for (int y = 0; y < height; ++y)
+        IndexRows::decode(reader.row(y), reinterpret_cast<QRgb*>(result->scanLine(y)), width, colorOf.data(),
+                          past);
+    return result;
 }
 
 std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
@@ -160,11 +159,9 @@ std::unique_ptr<QImage> Palette::RecolorImage(const QImage& image) const
     const RgbLookup remappedOf =
         colorPositions.withPayloads([&](quint32 position) { return remapped[position]; });
 
-    return mapPixels(
+    return mapVisiblePixels(
         image,
         [&](QRgb value) -> QRgb {
-            if (!isVisible(value))
-                return 0;
             const quint32* color = remappedOf.find(value);
             return color ? *color : opaqueBlack;
         },
@@ -190,11 +187,9 @@ std::unique_ptr<QImage> Palette::CreateControlImage(const QImage& image) const
         });
     }
 
-    return mapPixels(
+    return mapVisiblePixels(
         image,
         [&](QRgb value) -> QRgb {
-            if (!isVisible(value))
-                return 0;
             const quint32* position = colorPositions.find(value);
             return position ? keyOf[*position] : 0;
         },
@@ -216,7 +211,7 @@ Palette::CreateSelectionOverlay(const QImage& image,
             continue;
         if (!first)
             first = color;
-        values.push_back(color->GetColor().rgba());
+        values.push_back(color->rgba());
     }
     if (!first)
         return nullptr;

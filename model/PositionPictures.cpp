@@ -61,7 +61,7 @@ void forEachGroupMember(const Palette& palette, const ImagePositions& positions,
                 continue;
             const quint32* index = positions.indexOf(member);
             if (!index)
-                index = positions.indexOf(member->GetColor().rgba());
+                index = positions.indexOf(member->rgba());
             if (index)
                 claim(*index, g);
         }
@@ -126,7 +126,7 @@ PositionPictures::selectionOverlayTable(const Palette& palette, const ImagePosit
     for (const auto& color : selection) {
         if (!color)
             continue;
-        if (const quint32* index = positions.indexOf(color->GetColor().rgba()))
+        if (const quint32* index = positions.indexOf(color->rgba()))
             table[*index] = mark;
     }
     return table;

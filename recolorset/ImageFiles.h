@@ -47,6 +47,19 @@ bool writeCompletely(QIODevice& device, const QByteArray& bytes, QString* error)
 /// and says why in `error`.
 bool saveFileAtomically(const QByteArray& bytes, const QString& fileName, QString* error);
 
-/// Encodes the image in the format its file name's suffix names (PNG without a suffix) and
-/// writes it as saveFileAtomically() does.
+/// How encodePng() filters the rows of 32-bit images before compressing them: with the
+/// processor's vector instructions where it has them, or without. Both give the same bytes; the
+/// choice is there for tests that compare them.
+enum class PngFilterCode { Fastest, Portable };
+
+/// The image as the bytes of a PNG file, at 96 dots per inch whatever the image says, so that the
+/// same image gives the same bytes on every screen and without one. The file holds the chunks
+/// that Qt's writer would write (its text keys among them) and the same pixels; 32-bit images
+/// (QImage::Format_ARGB32), as the program makes them, are compressed about three times as
+/// quickly as Qt does it, for a file a few percent larger. Empty, with the reason in `error`,
+/// when the image cannot be encoded.
+QByteArray encodePng(const QImage& image, QString* error, PngFilterCode code = PngFilterCode::Fastest);
+
+/// Encodes the image in the format its file name's suffix names (PNG without a suffix, as
+/// encodePng() does) and writes it as saveFileAtomically() does.
 bool saveImageFile(const QImage& image, const QString& fileName, QString* error);

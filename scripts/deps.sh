@@ -5,7 +5,8 @@ set -euo pipefail
 
 purpose=${1:-run}
 
-packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools fonts-dejavu-core)
+# libpng and zlib: PNG files are encoded with them directly (recolorset/ImageFiles.cpp).
+packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools fonts-dejavu-core libpng-dev zlib1g-dev)
 if [ "$purpose" = test ]; then
     # Benchmarks are built (not run) with the tests so that they never rot.
     packages+=(libbenchmark-dev)

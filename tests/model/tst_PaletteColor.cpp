@@ -227,6 +227,20 @@ private slots:
         QVERIFY(checked > 50000);
     }
 
+    // The 8-bit value kept at hand is the color's own rgba(), rounded from 16 bits as QColor
+    // rounds, whatever its alpha.
+    void valueAtHandIsTheColorsOwn()
+    {
+        std::mt19937 rng(8);
+        std::uniform_int_distribution<int> component(0, 65535);
+        for (int i = 0; i < 5000; ++i) {
+            const int alpha = i % 7 == 0 ? 0 : i % 3 == 0 ? component(rng) : 65535;
+            const PaletteColor color(QColor::fromRgba64(quint16(component(rng)), quint16(component(rng)),
+                                                        quint16(component(rng)), quint16(alpha)));
+            QCOMPARE(color.rgba(), color.GetColor().rgba());
+        }
+    }
+
     void transparentRecipe_data()
     {
         QTest::addColumn<PaletteGroupRemapParams>("params");

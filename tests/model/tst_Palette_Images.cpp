@@ -1,4 +1,5 @@
 #include "common/PixelImages.h"
+#include "model/IndexRows.h"
 #include "model/Palette.h"
 
 #include "PaletteOracle.h"
@@ -257,6 +258,10 @@ private slots:
         QTest::newRow("sprite indexed, indexes past the table") << "sprite" << int(QImage::Format_Indexed8);
         QTest::newRow("sprite premultiplied") << "sprite" << int(QImage::Format_ARGB32_Premultiplied);
         QTest::newRow("sprite RGBA64") << "sprite" << int(QImage::Format_RGBA64);
+        // Runs up to 40 pixels long: whole blocks of transparent background, starting anywhere
+        // in a row and running on past its end.
+        QTest::newRow("sheet background ARGB32") << "background" << int(QImage::Format_ARGB32);
+        QTest::newRow("sheet background RGB32") << "background" << int(QImage::Format_RGB32);
     }
 
     void matchesPerPixelMethod()
@@ -266,7 +271,9 @@ private slots:
         std::mt19937 rng(17);
         const std::vector<QRgb> colors = testimages::distinctColors(120, rng);
         QImage image = content == QLatin1String("sprite") ? testimages::spriteSheet(97, 61, colors, rng, 9)
-                                                          : testimages::noise(53, 41, rng);
+                       : content == QLatin1String("background")
+                           ? testimages::spriteSheet(61, 45, colors, rng, 40)
+                           : testimages::noise(53, 41, rng);
         if (format == QImage::Format_Indexed8) {
             image = image.convertToFormat(QImage::Format_Indexed8,
                                           QVector<QRgb>(colors.begin(), colors.begin() + 100));
@@ -276,7 +283,7 @@ private slots:
             image = image.convertToFormat(QImage::Format(format));
         }
         std::vector<QRgb> imageColors = colors;
-        if (content != QLatin1String("sprite")) {
+        if (content == QLatin1String("noise")) {
             imageColors.clear();
             for (int x = 0; x < image.width(); ++x)
                 imageColors.push_back(image.pixelColor(x, 0).rgba());
@@ -292,8 +299,15 @@ private slots:
         QCOMPARE(*palette.CreateSelectionOverlay(image, selection),
                  oracle::selectionOverlay(image, selection));
 
-        const QImage indexes =
+        QImage indexes =
             randomIndexImage(image.width(), image.height(), palette.getSpacedColorList().size(), rng);
+        QCOMPARE(*palette.CreateColorImage(indexes), oracle::colorImage(palette, indexes));
+        // Invisible index pixels in runs, their red, green and blue naming colors all the same.
+        std::uniform_int_distribution<int> runLength(1, 30);
+        for (int y = 0; y < indexes.height(); ++y)
+            for (int x = int(rng() % 7); x < indexes.width(); x += runLength(rng))
+                for (int n = runLength(rng); n > 0 && x < indexes.width(); --n, ++x)
+                    indexes.setPixel(x, y, indexes.pixel(x, y) & 0x00ffffffu);
         QCOMPARE(*palette.CreateColorImage(indexes), oracle::colorImage(palette, indexes));
         const QImage ownIndexes = *palette.CreateIndexImage(image, true);
         QCOMPARE(*palette.CreateColorImage(ownIndexes), oracle::colorImage(palette, ownIndexes));
@@ -334,6 +348,53 @@ private slots:
         const Palette palette = paletteFor(colors, rng);
         QCOMPARE(*palette.CreateSelectionOverlay(image, selection),
                  oracle::selectionOverlay(image, selection));
+    }
+
+    // Index rows decode alike with and without vector instructions, as the per-pixel rule says:
+    // transparent runs of every length around the block of eight, indexes past the list and far
+    // past it, invisible pixels whose red, green and blue name an index.
+    void indexRowsDecodeAlike_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("longestRun");
+        for (const int width : {1, 7, 8, 9, 33, 100})
+            for (const int run : {1, 12})
+                QTest::addRow("%d pixels, runs up to %d", width, run) << width << run;
+    }
+
+    void indexRowsDecodeAlike()
+    {
+        QFETCH(int, width);
+        QFETCH(int, longestRun);
+        std::mt19937 rng(std::uint32_t(width * 31 + longestRun));
+        std::vector<QRgb> colors(300);
+        for (QRgb& color : colors)
+            color = QRgb(rng());
+        const std::size_t past = colors.size() - 1;
+        std::uniform_int_distribution<int> runLength(1, longestRun), kind(0, 3), near(0, 320);
+        std::vector<QRgb> in;
+        while (int(in.size()) < 40 * width) {
+            const int k = kind(rng);
+            const int index = k == 3 ? int(rng() & 0xffffff) : near(rng);
+            const QRgb pixel = k == 0 ? QRgb(index)
+                                      : qRgba(index & 0xff, (index >> 8) & 0xff, index >> 16,
+                                              k == 1 ? 255 : 1 + int(rng() % 255));
+            for (int n = runLength(rng); n > 0; --n)
+                in.push_back(pixel);
+        }
+        in.resize(std::size_t(40 * width));
+        std::vector<QRgb> expected(in.size()), vector(in.size()), portable(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const std::size_t index = std::size_t(qRed(in[i])) | (std::size_t(qGreen(in[i])) << 8) |
+                                      (std::size_t(qBlue(in[i])) << 16);
+            expected[i] = qAlpha(in[i]) == 0 ? 0u : colors[std::min(index, past)];
+        }
+        for (std::size_t row = 0; row < in.size(); row += std::size_t(width)) {
+            IndexRows::decode(in.data() + row, vector.data() + row, width, colors.data(), past);
+            IndexRows::decodePortable(in.data() + row, portable.data() + row, width, colors.data(), past);
+        }
+        QCOMPARE(vector, expected);
+        QCOMPARE(portable, expected);
     }
 
     void nullImageGivesNullImage()

@@ -117,6 +117,8 @@ private slots:
     void positionsOfOtherColorObjects();
     void entriesOfEveryWidth_data();
     void entriesOfEveryWidth();
+    void transparentBlocksOfEveryWidth_data();
+    void transparentBlocksOfEveryWidth();
     void oneGroupOfEverything_data();
     void oneGroupOfEverything();
     void emptySelectionGivesNoOverlay();
@@ -262,6 +264,53 @@ void TestPositionPictures::entriesOfEveryWidth()
     QCOMPARE(PositionPictures::groupKey(palette, positions),
              premultiplied(palette.CreateControlImage(image)));
     QCOMPARE(indexedGroupKey(palette, positions), premultiplied(palette.CreateControlImage(image)));
+}
+
+void TestPositionPictures::transparentBlocksOfEveryWidth_data()
+{
+    // Transparent runs of every length, starting anywhere and running past the row's end, with
+    // and without color bits, in entries of each width.
+    QTest::addColumn<int>("colorCount");
+    QTest::newRow("8-bit entries") << 60;
+    QTest::newRow("16-bit entries") << 600;
+    QTest::newRow("32-bit entries") << 70000;
+}
+
+void TestPositionPictures::transparentBlocksOfEveryWidth()
+{
+    QFETCH(int, colorCount);
+    QImage colors(colorCount, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < colorCount; ++x)
+        colors.setPixel(x, 0, 0xff000000u | quint32(x * 2654435761u % 0xffffffu) | 1u);
+    Palette palette;
+    palette.AddImageColors(colors);
+    palette.Reset();
+    const auto all = palette.GetAllColors();
+    palette.CreateGroup({all.begin(), all.begin() + colorCount / 3});
+    palette.GetPaletteGroup(1)->SetRemapParams({0.25f, 0.1f, -0.2f, 1.0f, 0.5f, 1.5f, false});
+    const std::vector<std::shared_ptr<PaletteColor>> selection = {all[1], all[2], all[colorCount / 2]};
+
+    std::mt19937 rng(41);
+    std::uniform_int_distribution<int> pick(0, colorCount - 1), visibleRun(1, 5), clearRun(5, 19);
+    QImage image(45, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        int x = y % 9;
+        for (int k = 0; k < x; ++k)
+            image.setPixel(k, y, colors.pixel(pick(rng), 0));
+        while (x < image.width()) {
+            // Invisible pixels with and without color bits: both are transparent entries.
+            for (int n = clearRun(rng); n > 0 && x < image.width(); --n, ++x)
+                image.setPixel(x, y, rng() % 3 ? 0u : qRgba(7, 8, 9, 0));
+            for (int n = visibleRun(rng); n > 0 && x < image.width(); --n, ++x)
+                image.setPixel(x, y, colors.pixel(pick(rng), 0));
+        }
+    }
+    const ImagePositions positions(image, all);
+    QCOMPARE(PositionPictures::recolor(positions), premultiplied(palette.RecolorImage(image)));
+    QCOMPARE(PositionPictures::groupKey(palette, positions),
+             premultiplied(palette.CreateControlImage(image)));
+    QCOMPARE(PositionPictures::selectionOverlay(palette, positions, selection),
+             premultiplied(palette.CreateSelectionOverlay(image, selection)));
 }
 
 void TestPositionPictures::oneGroupOfEverything_data()
