@@ -1,6 +1,7 @@
 #include "model/Palette.h"
 
 #include "model/ArgbRowReader.h"
+#include "model/PaletteImageRuns.h"
 #include "model/RgbLookup.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace {
 // Separates the groups, pads the grid and stands for empty entries. No palette color is ever
 // written as this: original colors are visible, remapped ones keep their original's alpha or
 // are transparent black.
-constexpr QRgb transparentWhite = 0x00ffffffu;
+constexpr QRgb transparentWhite = paletteImageSeparator;
 
 constexpr int metadataFields = 6;
 
@@ -112,13 +113,6 @@ PaletteGroupRemapParams recipeOf(const std::array<float, metadataFields>& fields
     return params;
 }
 
-struct Run
-{
-    qint64 begin;
-    qint64 end;
-    qint64 size() const { return end - begin; }
-};
-
 } // namespace
 
 std::unique_ptr<QImage> Palette::SaveToPaletteImage(bool useRemappedColors, bool includeMetadata,
@@ -175,32 +169,11 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
         throw std::runtime_error("Cannot replace the palette colors without replacing the groups!");
 
     // Runs of pixels between transparent white ones; the last is the metadata.
-    std::vector<Run> runs;
-    {
-        ArgbRowReader reader(image);
-        const int width = image.width();
-        const int height = image.height();
-        qint64 runBegin = -1;
-        for (int y = 0; y < height; ++y) {
-            const QRgb* row = reader.row(y);
-            for (int x = 0; x < width; ++x) {
-                const qint64 k = qint64(y) * width + x;
-                if (row[x] == transparentWhite) {
-                    if (runBegin >= 0)
-                        runs.push_back({runBegin, k});
-                    runBegin = -1;
-                } else if (runBegin < 0) {
-                    runBegin = k;
-                }
-            }
-        }
-        if (runBegin >= 0)
-            runs.push_back({runBegin, qint64(width) * height});
-    }
+    const std::vector<PaletteImageRun> runs = paletteImageRuns(image);
     if (runs.size() < 2)
         throw std::runtime_error("Palette contained no groups!");
     const std::size_t groupRuns = runs.size() - 1;
-    const Run metadata = runs.back();
+    const PaletteImageRun metadata = runs.back();
 
     PixelWalker pixels(image);
     if (replaceColors) {

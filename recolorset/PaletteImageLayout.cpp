@@ -1,6 +1,7 @@
 #include "recolorset/PaletteImageLayout.h"
 
 #include "model/ColorImage.h"
+#include "model/PaletteImageRuns.h"
 #include "model/RgbLookup.h"
 
 #include <array>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr QRgb separator = 0x00ffffffu;
 constexpr int recipeFields = 6;
 
 // A float stored in a pixel: its bytes in little-endian order are the pixel's red, green, blue
@@ -24,24 +24,9 @@ float floatFromPixel(QRgb pixel)
 
 } // namespace
 
-PaletteImageLayout::PaletteImageLayout(const QImage& source) : image(toStraightArgb32(source))
+PaletteImageLayout::PaletteImageLayout(const QImage& source)
+    : image(toStraightArgb32(source)), allRuns(paletteImageRuns(image))
 {
-    qint64 begin = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const qint64 k = qint64(y) * image.width() + x;
-            if (row[x] == separator) {
-                if (begin >= 0)
-                    allRuns.push_back({begin, k});
-                begin = -1;
-            } else if (begin < 0) {
-                begin = k;
-            }
-        }
-    }
-    if (begin >= 0)
-        allRuns.push_back({begin, qint64(image.width()) * image.height()});
 }
 
 QRgb PaletteImageLayout::pixel(qint64 k) const

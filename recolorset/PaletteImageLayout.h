@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PaletteImageRuns.h"
+
 #include "model/PaletteGroupRemapParams.h"
 
 #include <QImage>
@@ -15,12 +17,7 @@ class PaletteImageLayout
 {
 public:
     /// Pixels begin to end - 1, in reading order (pixel k is column k mod width, row k div width).
-    struct Run
-    {
-        qint64 begin = 0;
-        qint64 end = 0;
-        qint64 size() const { return end - begin; }
-    };
+    using Run = PaletteImageRun;
 
     explicit PaletteImageLayout(const QImage& image);
 
