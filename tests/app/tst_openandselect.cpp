@@ -695,6 +695,9 @@ void TestOpenAndSelect::refreshesMerge()
         QVERIFY(QMetaObject::invokeMethod(window->findChild<ImageViews*>(), "updateRecolorDisplay"));
         QVERIFY(QMetaObject::invokeMethod(window->findChild<ImageViews*>(), "updateSelectedColorOverlay"));
     }
+    // However busy the machine, the fifty requests come to one refresh each, and no more follow.
+    QTRY_COMPARE(window->refreshCounts().recolor, before.recolor + 1);
+    QTRY_COMPARE(window->refreshCounts().overlay, before.overlay + 1);
     QTest::qWait(100);
     QCOMPARE(window->refreshCounts().recolor, before.recolor + 1);
     QCOMPARE(window->refreshCounts().overlay, before.overlay + 1);
