@@ -3,6 +3,7 @@
 // visible pixel costs a lookup. Beside them, in the same run, a plain copy of the sheet's pixels
 // and the straightforward per-pixel recolor.
 
+#include "SheetFixture.h"
 #include "SpriteSheet.h"
 
 #include "model/ImagePositions.h"
@@ -19,35 +20,11 @@
 
 namespace {
 
-struct Fixture
-{
-    QImage sheet = paintedSheet();
-    Palette palette;
-    std::vector<std::shared_ptr<PaletteColor>> selection;
-    // What the window works out once for the shown image.
-    ImagePositions positions;
-
-    Fixture()
-    {
-        palette.AddImageColors(sheet);
-        palette.Reset();
-        // Sixteen groups with recipes, one of them transparent; the selection is a whole group.
-        const auto colors = palette.GetAllColors();
-        const std::size_t groups = 16;
-        for (std::size_t g = 1; g < groups; ++g)
-            palette.CreateGroup({colors.begin() + std::ptrdiff_t(g * colors.size() / groups),
-                                 colors.begin() + std::ptrdiff_t((g + 1) * colors.size() / groups)});
-        for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
-            palette.GetPaletteGroup(g)->SetRemapParams(
-                PaletteGroupRemapParams{0.05f * float(g), 0.1f, -0.1f, 1.2f, 0.8f, 1.1f, g == 5});
-        selection = palette.GetPaletteGroup(3)->GetAllColors();
-        positions = ImagePositions(sheet, palette.GetAllColors());
-    }
-};
+using Fixture = SheetFixture;
 
 const Fixture& fixture()
 {
-    static const Fixture made;
+    static const Fixture made(paintedSheet());
     return made;
 }
 
