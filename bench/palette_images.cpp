@@ -6,6 +6,8 @@
 #include "model/Palette.h"
 #include "tests/model/PaletteOracle.h"
 
+#include "SheetFixture.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -18,13 +20,7 @@ namespace {
 
 constexpr int sheetSize = 2048;
 
-struct Sheet
-{
-    QImage image;
-    QImage indexImage;
-    Palette palette;
-    std::vector<std::shared_ptr<PaletteColor>> selection;
-};
+using Sheet = SheetFixture;
 
 // Rows of runs 1 to 24 pixels long, half of them transparent; every other row repeats the one
 // above, as sprites do. distinct: each visible pixel gets a color of its own.
@@ -68,23 +64,8 @@ Sheet& sheet(int which)
 {
     static std::unique_ptr<Sheet> sheets[2];
     std::unique_ptr<Sheet>& made = sheets[which];
-    if (!made) {
-        made = std::make_unique<Sheet>();
-        made->image = makeSheet(which == 1);
-        Palette& palette = made->palette;
-        palette.AddImageColors(made->image);
-        palette.Reset();
-        const auto colors = palette.GetAllColors();
-        const std::size_t groups = 16;
-        for (std::size_t g = 1; g < groups; ++g)
-            palette.CreateGroup({colors.begin() + std::ptrdiff_t(g * colors.size() / groups),
-                                 colors.begin() + std::ptrdiff_t((g + 1) * colors.size() / groups)});
-        for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
-            palette.GetPaletteGroup(g)->SetRemapParams(
-                PaletteGroupRemapParams{0.05f * float(g), 0.1f, -0.1f, 1.2f, 0.8f, 1.1f, g == 5});
-        made->indexImage = *palette.CreateIndexImage(made->image, true);
-        made->selection = palette.GetPaletteGroup(3)->GetAllColors();
-    }
+    if (!made)
+        made = std::make_unique<Sheet>(makeSheet(which == 1));
     return *made;
 }
 
@@ -98,7 +79,7 @@ void label(benchmark::State& state)
 
 void CopyBaseline(benchmark::State& state)
 {
-    const QImage& image = sheet(int(state.range(0))).image;
+    const QImage& image = sheet(int(state.range(0))).sheet;
     for (auto _ : state) {
         QImage copy(image.width(), image.height(), QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y) {
@@ -115,7 +96,7 @@ void CopyBaseline(benchmark::State& state)
 
 void AddImageColors(benchmark::State& state)
 {
-    const QImage& image = sheet(int(state.range(0))).image;
+    const QImage& image = sheet(int(state.range(0))).sheet;
     for (auto _ : state) {
         auto palette = std::make_unique<Palette>();
         palette->AddImageColors(image);
@@ -131,7 +112,7 @@ void CreateIndexImageGrouped(benchmark::State& state)
 {
     const Sheet& s = sheet(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.palette.CreateIndexImage(s.image, true));
+        benchmark::DoNotOptimize(s.palette.CreateIndexImage(s.sheet, true));
     label(state);
 }
 
@@ -139,7 +120,7 @@ void CreateIndexImageFlat(benchmark::State& state)
 {
     const Sheet& s = sheet(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.palette.CreateIndexImage(s.image, false));
+        benchmark::DoNotOptimize(s.palette.CreateIndexImage(s.sheet, false));
     label(state);
 }
 
@@ -155,7 +136,7 @@ void RecolorImage(benchmark::State& state)
 {
     const Sheet& s = sheet(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.palette.RecolorImage(s.image));
+        benchmark::DoNotOptimize(s.palette.RecolorImage(s.sheet));
     label(state);
 }
 
@@ -163,7 +144,7 @@ void CreateControlImage(benchmark::State& state)
 {
     const Sheet& s = sheet(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.palette.CreateControlImage(s.image));
+        benchmark::DoNotOptimize(s.palette.CreateControlImage(s.sheet));
     label(state);
 }
 
@@ -171,7 +152,7 @@ void CreateSelectionOverlay(benchmark::State& state)
 {
     const Sheet& s = sheet(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.palette.CreateSelectionOverlay(s.image, s.selection));
+        benchmark::DoNotOptimize(s.palette.CreateSelectionOverlay(s.sheet, s.selection));
     label(state);
 }
 
@@ -180,7 +161,7 @@ void RecolorImagePerPixel(benchmark::State& state)
 {
     const Sheet& s = sheet(int(state.range(0)));
     for (auto _ : state) {
-        const QImage result = oracle::recolorImage(s.palette, s.image);
+        const QImage result = oracle::recolorImage(s.palette, s.sheet);
         benchmark::DoNotOptimize(result.constBits());
     }
     label(state);
