@@ -10,6 +10,7 @@
 #include "model/Palette.h"
 #include "recolorset/ExportSettings.h"
 #include "recolorset/FileError.h"
+#include "recolorset/ImageFiles.h"
 #include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecolorSetFileName.h"
 #include "recolorset/RecolorSetNames.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -142,13 +142,6 @@ int IndexCommand::run(const QCommandLineParser& parser)
     }
     if (!check && !prepareOutputFolder(folder))
         return ExitFailure;
-    // Compared with what the very code that writes index images writes, so that the check cannot
-    // drift from it; the scratch folder lies outside everything the user named.
-    QTemporaryDir scratch;
-    if (check && !scratch.isValid()) {
-        console.error(tr("Could not make a temporary folder to check in: %1").arg(scratch.errorString()));
-        return ExitFailure;
-    }
 
     // An index image's name must follow from its sprite alone, whatever else a run is given, so
     // that a build can index any sprite on its own. Two sprites of one name (as the file systems
@@ -202,20 +195,18 @@ int IndexCommand::run(const QCommandLineParser& parser)
                 outcome.report.save(*indexImage, target);
                 return;
             }
-            WriteReport scratchReport;
-            const QString fresh =
-                QDir(scratch.path())
-                    .filePath(QStringLiteral("%1-%2").arg(i).arg(QFileInfo(target).fileName()));
-            scratchReport.save(*indexImage, fresh);
-            for (const QString& failure : scratchReport.failures())
-                outcome.errors << tr("Could not check %1: %2").arg(QDir::toNativeSeparators(target), failure);
-            if (!QFileInfo::exists(target))
+            // Encoded as 'index' would write it, so that the check cannot drift from the files.
+            QString encodingError;
+            const QByteArray fresh = encodePng(*indexImage, &encodingError);
+            if (fresh.isEmpty())
+                outcome.errors
+                    << tr("Could not check %1: %2").arg(QDir::toNativeSeparators(target), encodingError);
+            else if (!QFileInfo::exists(target))
                 outcome.errors << tr("%1 is missing: 'index' would write it for %2.")
                                       .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(file));
-            else if (scratchReport.ok() && fileBytes(target) != fileBytes(fresh))
+            else if (fileBytes(target) != fresh)
                 outcome.errors << tr("%1 is out of date: 'index' would write other bytes for %2.")
                                       .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(file));
-            QFile::remove(fresh);
         } catch (const FileError& error) {
             outcome.errors << (error.detail().isEmpty()
                                    ? error.text()

@@ -2,6 +2,8 @@
 
 #include "model/ArgbRowReader.h"
 
+#include <cstring>
+
 std::vector<PaletteImageRun> paletteImageRuns(const QImage& image)
 {
     std::vector<PaletteImageRun> runs;
@@ -25,4 +27,13 @@ std::vector<PaletteImageRun> paletteImageRuns(const QImage& image)
     if (runBegin >= 0)
         runs.push_back({runBegin, qint64(width) * height});
     return runs;
+}
+
+float floatFromPalettePixel(quint32 pixel)
+{
+    const quint32 bits = quint32(qRed(pixel)) | (quint32(qGreen(pixel)) << 8) |
+                         (quint32(qBlue(pixel)) << 16) | (quint32(qAlpha(pixel)) << 24);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }

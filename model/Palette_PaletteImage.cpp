@@ -19,22 +19,13 @@ namespace {
 // are transparent black.
 constexpr QRgb transparentWhite = paletteImageSeparator;
 
-constexpr int metadataFields = 6;
+constexpr int metadataFields = paletteImageRecipeFields;
 
 QRgb pixelFromFloat(float value)
 {
     quint32 bits;
     std::memcpy(&bits, &value, sizeof bits);
     return qRgba(int(bits & 0xff), int((bits >> 8) & 0xff), int((bits >> 16) & 0xff), int(bits >> 24));
-}
-
-float floatFromPixel(QRgb pixel)
-{
-    const quint32 bits = quint32(qRed(pixel)) | (quint32(qGreen(pixel)) << 8) |
-                         (quint32(qBlue(pixel)) << 16) | (quint32(qAlpha(pixel)) << 24);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
 std::array<float, metadataFields> metadataOf(const PaletteGroupRemapParams& params)
@@ -206,7 +197,7 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
             std::array<float, metadataFields> fields;
             const qint64 base = metadata.begin + qint64(metadataFields * k);
             for (std::size_t j = 0; j < metadataFields; ++j)
-                fields[j] = floatFromPixel(pixels.at(base + qint64(j)));
+                fields[j] = floatFromPalettePixel(pixels.at(base + qint64(j)));
             recipes.push_back(recipeOf(fields, k));
             recipes.back().transparent = qAlpha(pixels.at(runs[k].begin)) == 0;
         }

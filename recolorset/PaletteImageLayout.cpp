@@ -5,22 +5,10 @@
 #include "model/RgbLookup.h"
 
 #include <array>
-#include <cstring>
 
 namespace {
 
-constexpr int recipeFields = 6;
-
-// A float stored in a pixel: its bytes in little-endian order are the pixel's red, green, blue
-// and alpha.
-float floatFromPixel(QRgb pixel)
-{
-    const quint32 bits = quint32(qRed(pixel)) | (quint32(qGreen(pixel)) << 8) |
-                         (quint32(qBlue(pixel)) << 16) | (quint32(qAlpha(pixel)) << 24);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
+constexpr int recipeFields = paletteImageRecipeFields;
 
 } // namespace
 
@@ -85,7 +73,7 @@ PaletteGroupRemapParams PaletteImageLayout::storedRecipe(int g) const
     const qint64 base = allRuns.back().begin + qint64(recipeFields) * g;
     std::array<float, recipeFields> fields;
     for (int j = 0; j < recipeFields; ++j)
-        fields[std::size_t(j)] = floatFromPixel(pixel(base + j));
+        fields[std::size_t(j)] = floatFromPalettePixel(pixel(base + j));
     PaletteGroupRemapParams recipe;
     recipe.hueShift = fields[0];
     recipe.saturationShift = fields[1];

@@ -51,24 +51,6 @@ QImage manyColors()
     return image;
 }
 
-// The pixels as the index image format can give them back: fully transparent ones lose their
-// red, green and blue.
-QImage normalized(const QImage& image)
-{
-    QImage result = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < result.height(); ++y)
-        for (int x = 0; x < result.width(); ++x)
-            if (qAlpha(result.pixel(x, y)) == 0)
-                result.setPixel(x, y, 0u);
-    return result;
-}
-
-bool writeFile(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Two sprites of the same two colors, met in the other order: exported apart, their sets have the
 // same palette hash.
 QImage spriteS1()

@@ -100,13 +100,6 @@ QByteArray pngWithBadChecksum(const QImage& image)
     return bytes;
 }
 
-bool writeFile(const QString& fileName, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).path());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every line on standard error is the program's own.
 bool allPrefixed(const QString& err)
 {

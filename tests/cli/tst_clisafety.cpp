@@ -32,17 +32,6 @@ QImage spriteWithForeignColors()
     return imageOf({0xFFFF0000u, 0xFF123456u, 0x80ABCDEFu});
 }
 
-// The pixels as an index image gives them back: fully transparent ones lose their color.
-QImage normalized(const QImage& image)
-{
-    QImage result = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < result.height(); ++y)
-        for (int x = 0; x < result.width(); ++x)
-            if (qAlpha(result.pixel(x, y)) == 0)
-                result.setPixel(x, y, 0u);
-    return result;
-}
-
 // What a file holds and when it was last changed, for telling that nothing touched it.
 struct FileState
 {
