@@ -2,6 +2,7 @@
 
 #include "model/ColorImage.h"
 #include "model/Palette.h"
+#include "model/PaletteImageRuns.h"
 #include "recolorset/ColorOrderFingerprint.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFileReader.h"
@@ -14,32 +15,12 @@
 
 namespace {
 
-constexpr QRgb separator = 0x00ffffffu;
-
-// Calls visit(begin, end) for each run of pixels between separators, in order, with the pixel
-// numbers counted row by row. Runs are separated by transparent white; in a palette image with
-// metadata the last run is the metadata block.
-template <typename Visit> void forEachRun(const QImage& source, Visit visit)
+// Calls visit(begin, end) for each run of pixels between separators, in order; in a palette
+// image with metadata the last run is the metadata block.
+template <typename Visit> void forEachRun(const QImage& image, Visit visit)
 {
-    // The pixels the model reads, so that the runs are the ones it will find.
-    const QImage image = toStraightArgb32(source);
-    const qint64 width = image.width();
-    qint64 begin = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const qint64 k = y * width + x;
-            if (row[x] != separator) {
-                if (begin < 0)
-                    begin = k;
-            } else if (begin >= 0) {
-                visit(begin, k);
-                begin = -1;
-            }
-        }
-    }
-    if (begin >= 0)
-        visit(begin, width * image.height());
+    for (const PaletteImageRun& run : paletteImageRuns(image))
+        visit(run.begin, run.end);
 }
 
 // What the model will find in a palette image: its group runs and the pixels in them.
