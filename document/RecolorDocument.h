@@ -3,6 +3,9 @@
 #include "document/RecipeControl.h"
 #include "model/PaletteGroupRemapParams.h"
 #include "recolorset/ImageSet.h"
+#include "recolorset/VariantRecipes.h"
+
+#include <QRgb>
 
 #include <QColor>
 #include <QObject>
@@ -46,6 +49,11 @@ public:
     /// Makes these images and this palette the open set: the history is forgotten and nothing is
     /// unsaved.
     void replaceSet(ImageSet images, Palette palette);
+    /// The same with variants read from files: the palette's own recipes are the first variant's,
+    /// named firstVariantName; further variants follow with their recipes (one per group, else
+    /// std::runtime_error is thrown and nothing changes).
+    void replaceSet(ImageSet images, Palette palette, const QString& firstVariantName,
+                    const std::vector<VariantRecipes>& furtherVariants);
     /// Adds images to the open set. Colors that the set lacked join one new group at the end; the
     /// groups and recipes stay. Returns that group, or an empty handle when no color was new.
     /// Adding is a step of the history: its undo takes the images and their new colors out again.
@@ -82,6 +90,49 @@ public:
     /// Throws FileError naming the file, changing nothing, when the image is no fitting palette.
     void loadRecipes(const QImage& paletteImage, const QString& fileName);
 
+    // Recolor variants. The groups are shared by every variant; each variant has its own recipe
+    // per group. The palette holds the shown variant's recipes, so every picture of the palette
+    // shows that variant. A group edit applies to every variant (a new group has the reset recipe
+    // in each); a recipe edit applies to the shown variant, and its undo or redo shows that
+    // variant first.
+
+    /// The number of variants, at least one.
+    int variantCount() const;
+    /// The variant's name, as the artist typed it.
+    QString variantName(int variant) const;
+    /// The position of the shown variant.
+    int shownVariant() const;
+    /// The name a new set's single variant has until it is renamed.
+    static QString defaultVariantName();
+    /// The recipe of a group in a variant: the reset recipe where the variant has none for it.
+    PaletteGroupRemapParams variantRecipe(int variant, const PaletteGroup& group) const;
+    /// The variant as files carry it: its name and the recipes of the current groups in order.
+    VariantRecipes variantRecipes(int variant) const;
+    /// Every palette color's remapped ARGB value in the variant, in palette order (as
+    /// palette().colorList() lists the colors): the same values as the colors' remapped colors
+    /// when that variant is shown.
+    std::vector<QRgb> variantRemappedColors(int variant) const;
+    /// Why the name cannot be given to the variant at this position (-1 for a new variant), or
+    /// an empty string when it can: names are not empty, and no two are alike ignoring case, nor
+    /// once made into file names (RecolorSetNames::variantFileNamePart).
+    QString variantNameProblem(const QString& name, int variant) const;
+
+    /// Shows the variant: the palette takes its recipes. Not a step of the history.
+    void showVariant(int variant);
+    /// A new variant at the end, a copy of the shown one, then shown. Throws std::runtime_error
+    /// with variantNameProblem()'s message, changing nothing, for a name that cannot be given.
+    void addVariant(const QString& name);
+    /// New variants at the end with these recipes (recolor palettes opened as variants), in one
+    /// step; the first of them is shown. Throws std::runtime_error, changing nothing, when a
+    /// name cannot be given or a recipe list does not have one recipe per group.
+    void addVariants(const std::vector<VariantRecipes>& variants);
+    /// Renames the variant; throws as addVariant() does.
+    void renameVariant(int variant, const QString& name);
+    /// Deletes the variant. Throws std::runtime_error, changing nothing, for the last one.
+    void deleteVariant(int variant);
+    /// Moves the variant to another position; the shown variant stays shown.
+    void moveVariant(int from, int to);
+
     /// Automatic grouping: remembers the grouping before the first preview. finishRegrouping()
     /// then makes everything since one undo step (keep) or puts the grouping back (not keep).
     void beginRegrouping();
@@ -102,6 +153,11 @@ signals:
     /// Emitted when an undo or a redo took added images out of the open set or brought them back
     /// (after imagesChanged()): whoever lists the images lists them anew.
     void addedImagesUndoneOrRedone();
+    /// Emitted when variants were added, deleted, renamed or moved, or the set replaced.
+    void variantsChanged();
+    /// Emitted when another variant is shown: every recolor must follow (the groups did not
+    /// change).
+    void shownVariantChanged(int variant);
     /// Emitted when the answer of isModified() changes.
     void modifiedChanged(bool modified);
 

@@ -76,6 +76,24 @@ QString recolorPaletteName(const QString& hash)
     return QStringLiteral("Recolor_p%1.png").arg(hash);
 }
 
+QString variantFileNamePart(const QString& variantName)
+{
+    QString part = variantName;
+    for (QChar& c : part) {
+        const ushort code = c.unicode();
+        const bool kept = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+                          (code >= '0' && code <= '9') || code == '-';
+        if (!kept)
+            c = QLatin1Char('-');
+    }
+    return part;
+}
+
+QString variantRecolorPaletteName(const QString& variantName, const QString& hash)
+{
+    return QStringLiteral("Recolor_%1_p%2.png").arg(variantFileNamePart(variantName), hash);
+}
+
 QString recoloredImageName(const QString& baseName)
 {
     return QStringLiteral("%1_Recolored.png").arg(baseName);

@@ -33,6 +33,12 @@ QString setIndexImageName(const QString& baseName, const QString& hash);
 QString originalPaletteName(const QString& hash);
 /// "Recolor_p%1.png": the recolor palette.
 QString recolorPaletteName(const QString& hash);
+/// A variant's name as part of a file name: every character other than an ASCII letter, an
+/// ASCII digit or "-" becomes "-", so that any name gives a name that every file system takes.
+QString variantFileNamePart(const QString& variantName);
+/// "Recolor_%1_p%2.png": the recolor palette of a variant after the first, %1 being its name's
+/// variantFileNamePart(). The hash stays the eight characters before ".png".
+QString variantRecolorPaletteName(const QString& variantName, const QString& hash);
 /// "%1_Recolored.png": a recolored image.
 QString recoloredImageName(const QString& baseName);
 
