@@ -76,6 +76,11 @@ QString recolorPaletteName(const QString& hash)
     return QStringLiteral("Recolor_p%1.png").arg(hash);
 }
 
+QString defaultVariantName()
+{
+    return QStringLiteral("Variant 1");
+}
+
 QString variantFileNamePart(const QString& variantName)
 {
     QString part = variantName;

@@ -33,6 +33,9 @@ QString setIndexImageName(const QString& baseName, const QString& hash);
 QString originalPaletteName(const QString& hash);
 /// "Recolor_p%1.png": the recolor palette.
 QString recolorPaletteName(const QString& hash);
+/// The name of a set's first variant until the artist renames it ("Variant 1"). Its recolor
+/// palette carries a name only once it has another.
+QString defaultVariantName();
 /// A variant's name as part of a file name: every character other than an ASCII letter, an
 /// ASCII digit or "-" becomes "-", so that any name gives a name that every file system takes.
 QString variantFileNamePart(const QString& variantName);
