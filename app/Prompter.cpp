@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QProgressDialog>
 
 #include <limits>
@@ -36,6 +37,19 @@ QString Prompter::getSaveFileName(QWidget* parent, const QString& caption, const
 QString Prompter::getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory)
 {
     return QFileDialog::getExistingDirectory(parent, caption, directory);
+}
+
+QString Prompter::getText(QWidget* parent, const QString& title, const QString& label, const QString& text)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    return ok ? answer : QString();
+}
+
+int Prompter::getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,
+                     int maximum, bool* ok)
+{
+    return QInputDialog::getInt(parent, title, label, value, minimum, maximum, 1, ok);
 }
 
 QMessageBox::StandardButton Prompter::showMessage(const PromptMessage& message)

@@ -47,6 +47,14 @@ public:
     /// The folder chosen in the platform's folder dialog, or a null string.
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& directory);
 
+    /// A line of text typed into a modal input dialog that starts with `text`, or a null string
+    /// when the user cancelled.
+    virtual QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text);
+    /// A whole number between `minimum` and `maximum` chosen in a modal input dialog that starts
+    /// at `value`, or `ok` set to false when the user cancelled.
+    virtual int getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,
+                       int maximum, bool* ok);
+
     /// Shows a parentless, untitled, modal message box and returns the button that closed it.
     virtual QMessageBox::StandardButton showMessage(const PromptMessage& message);
 

@@ -4,6 +4,7 @@
 #include "app/AutoGroupPreview.h"
 #include "app/ImageMenu.h"
 #include "app/Prompter.h"
+#include "app/VariantCommands.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AutomaticGroupGeneration.h"
 #include "dialogs/Preferences.h"
@@ -11,10 +12,12 @@
 #include "model/Palette.h"
 #include "widgets/ImageViewer.h"
 #include "widgets/PaletteGroupView.h"
+#include "widgets/VariantBar.h"
 
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QUndoStack>
 
 TintwerkMain::TintwerkMain(QWidget* parent)
@@ -41,6 +44,8 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     connect(document, &RecolorDocument::recipeChanged, this, &TintwerkMain::documentRecipeChanged);
     connect(document, &RecolorDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(document, &RecolorDocument::addedImagesUndoneOrRedone, this, &TintwerkMain::showDocumentImages);
+    connect(document, &RecolorDocument::shownVariantChanged, this,
+            &TintwerkMain::documentShownVariantChanged);
 
     // The history's own actions name the step they undo or redo ("Undo Create Group").
     QAction* undo = document->undoStack()->createUndoAction(this, tr("Undo"));
@@ -54,6 +59,19 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     history->setObjectName(QStringLiteral("menuHistory"));
     history->addActions({undo, redo});
     ui->menubar->insertMenu(ui->menuEdit->menuAction(), history);
+
+    // The variants: a menu of their commands beside the view menu, and their tabs in a tool bar.
+    auto* variantMenu = new QMenu(tr("Variants"), ui->menubar);
+    variantMenu->setObjectName(QStringLiteral("menuVariants"));
+    ui->menubar->insertMenu(ui->menuImages->menuAction(), variantMenu);
+    auto* variantToolBar = new QToolBar(tr("Variants"), this);
+    variantToolBar->setObjectName(QStringLiteral("variantToolBar"));
+    variantToolBar->setMovable(false);
+    variantBar = new VariantBar(variantToolBar);
+    variantToolBar->addWidget(variantBar);
+    addToolBar(Qt::TopToolBarArea, variantToolBar);
+    variantCommands = new VariantCommands(
+        *document, [this]() -> Prompter& { return *prompter; }, variantMenu, variantBar, this);
 
     views = new ImageViews(
         *document, selection, [this] { return getSelectedImage(); }, ui->originalImageViewer,
@@ -141,6 +159,15 @@ void TintwerkMain::documentRecipeChanged(std::shared_ptr<PaletteGroup> group)
     views->updateRecolorDisplay();
 }
 
+void TintwerkMain::documentShownVariantChanged()
+{
+    // Every group's recipe may differ in the variant now shown; the groups are the same.
+    for (PaletteGroupView* view : groupStrip->views())
+        groupStrip->refreshGroup(view->GetPaletteGroup());
+    showEditedGroup();
+    views->updateRecolorDisplay();
+}
+
 void TintwerkMain::setPrompter(std::unique_ptr<Prompter> newPrompter)
 {
     prompter = std::move(newPrompter);
@@ -192,6 +219,7 @@ void TintwerkMain::updateActions()
     ui->resetPalette->setEnabled(working);
     ui->singleGroupResetButton->setEnabled(working);
     ui->RecolorControlGroup->setEnabled(selection.group() != nullptr);
+    variantCommands->setEnabled(working);
 }
 
 void TintwerkMain::showError(const QString& text, const QString& informativeText)

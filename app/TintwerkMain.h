@@ -25,6 +25,8 @@ class PaletteColor;
 class PaletteGroup;
 class PaletteGroupView;
 class Preferences;
+class VariantBar;
+class VariantCommands;
 class Prompter;
 class QAction;
 class QCloseEvent;
@@ -89,6 +91,8 @@ public:
     const QString& shownFileName() const { return selectedFileName; }
     const std::map<QString, std::shared_ptr<QImage>>& openImages() const;
     const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupStrip->views(); }
+    VariantCommands& variants() const { return *variantCommands; }
+    VariantBar& variantTabs() const { return *variantBar; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -149,6 +153,7 @@ private slots:
     // Following the document.
     void documentGroupsChanged();
     void documentRecipeChanged(std::shared_ptr<PaletteGroup> group);
+    void documentShownVariantChanged();
 
 private:
     void setUpRecolorEditor();
@@ -197,6 +202,8 @@ private:
     ImageMenu* imageMenu = nullptr;
     QString selectedFileName;
     PaletteGroupStrip* groupStrip = nullptr;
+    VariantBar* variantBar = nullptr;
+    VariantCommands* variantCommands = nullptr;
 
     std::unique_ptr<Prompter> prompter;
 };

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <optional>
 
 /// Points the settings store at a folder of the test's own for the rest of the test program, so
 /// that no test reads or writes the user's settings.
@@ -35,6 +36,12 @@ public:
     std::deque<QStringList> fileListAnswers;
     std::deque<QString> fileAnswers;
     std::deque<QMessageBox::StandardButton> messageAnswers;
+    /// Answers of text and number questions; a null string (or no number) cancels.
+    std::deque<QString> textAnswers;
+    std::deque<std::optional<int>> numberAnswers;
+    /// The labels of the text and number questions, and the text each started with.
+    QStringList inputLabels;
+    QStringList inputStartTexts;
 
     QStringList captions;
     QStringList directories;
@@ -78,6 +85,36 @@ public:
     QString getExistingDirectory(QWidget*, const QString& caption, const QString& directory) override
     {
         return nextFile(caption, directory, QString());
+    }
+
+    QString getText(QWidget*, const QString&, const QString& label, const QString& text) override
+    {
+        inputLabels << label;
+        inputStartTexts << text;
+        if (textAnswers.empty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected text question: ") + label), __FILE__,
+                         __LINE__);
+            return {};
+        }
+        QString answer = textAnswers.front();
+        textAnswers.pop_front();
+        return answer;
+    }
+
+    int getInt(QWidget*, const QString&, const QString& label, int value, int, int, bool* ok) override
+    {
+        inputLabels << label;
+        inputStartTexts << QString::number(value);
+        *ok = false;
+        if (numberAnswers.empty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected number question: ") + label), __FILE__,
+                         __LINE__);
+            return value;
+        }
+        const std::optional<int> answer = numberAnswers.front();
+        numberAnswers.pop_front();
+        *ok = answer.has_value();
+        return answer.value_or(value);
     }
 
     QMessageBox::StandardButton showMessage(const PromptMessage& message) override
