@@ -45,7 +45,8 @@ protected:
     bool closeWindow()
     {
         const bool allUsed = prompter->messageAnswers.empty() && prompter->fileAnswers.empty() &&
-                             prompter->fileListAnswers.empty();
+                             prompter->fileListAnswers.empty() && prompter->textAnswers.empty() &&
+                             prompter->numberAnswers.empty();
         window.reset();
         return allUsed;
     }
