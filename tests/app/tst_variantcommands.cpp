@@ -118,12 +118,13 @@ void TestVariantCommands::refusedNameIsExplainedAndAskedAgain()
 
 void TestVariantCommands::cancelledNameChangesNothing()
 {
+    const int steps = document().undoStack()->count();
     newVariant(QString());
     QCOMPARE(document().variantCount(), 1);
     prompter->textAnswers.push_back(QString());
     trigger("actionRename_Variant");
     QCOMPARE(document().variantName(0), QStringLiteral("Variant 1"));
-    QCOMPARE(document().undoStack()->count(), 1); // opening the images only
+    QCOMPARE(document().undoStack()->count(), steps);
 }
 
 void TestVariantCommands::renameKeepsWhatIsTyped()
@@ -143,7 +144,6 @@ void TestVariantCommands::deleteAndUndoBringBackTheVariant()
     newVariant(QStringLiteral("B"));
     shiftHue(0.3f);
     newVariant(QStringLiteral("C"));
-    document().undoStack(); // the history is the document's; the window's Undo action drives it
     window->variants().showNextVariant(-1); // B
     trigger("actionDelete_Variant");
     QCOMPARE(barNames(), QStringList({QStringLiteral("Variant 1"), QStringLiteral("C")}));
