@@ -8,9 +8,9 @@
 
 #include <stdexcept>
 
-AddImages::AddImages(RecolorDocument* document, Palette& palette, ImageSet& openImages, ImageSet images,
-                     const Palette& gathered)
-    : QUndoCommand(QObject::tr("Add Color Images")), document(document), palette(palette),
+AddImages::AddImages(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
+                     ImageSet& openImages, ImageSet images, const Palette& gathered)
+    : QUndoCommand(QObject::tr("Add Color Images")), document(document), palette(palette), variants(variants),
       openImages(openImages)
 {
     for (auto& [fileName, image] : images) {
@@ -40,6 +40,9 @@ void AddImages::redo()
             palette.appendColorObjects(addedColors);
             addedColors.clear();
             after.restoreInto(palette);
+            // The groups put back carry the recipes they were recorded with, which may be
+            // another variant's than the one shown now.
+            variants.applyShown(palette);
         }
     } catch (const std::runtime_error& error) {
         // Only a change outside the history can make the record unfit: the step leaves the
@@ -65,6 +68,7 @@ void AddImages::undo()
     try {
         before.restoreInto(palette);
         addedColors = palette.takeLastColors(addedColorCount);
+        variants.applyShown(palette);
     } catch (const std::runtime_error& error) {
         qWarning("Undo step \"%s\" dropped: %s", qPrintable(text()), error.what());
         setObsolete(true);

@@ -5,10 +5,11 @@
 
 #include <QCoreApplication>
 
-AppendToGroup::AppendToGroup(RecolorDocument* document, Palette& palette,
+AppendToGroup::AppendToGroup(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
                              std::vector<std::shared_ptr<PaletteColor>> colors,
                              std::shared_ptr<PaletteGroup> group)
-    : ChangeGrouping(document, palette, QCoreApplication::translate("RecolorDocument", "Append to Group"),
+    : ChangeGrouping(document, palette, variants,
+                     QCoreApplication::translate("RecolorDocument", "Append to Group"),
                      PaletteGrouping::ofMoving(palette, colors, group.get())),
       colors(std::move(colors)), group(std::move(group))
 {

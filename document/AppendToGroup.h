@@ -12,7 +12,7 @@ class PaletteGroup;
 class AppendToGroup : public ChangeGrouping
 {
 public:
-    AppendToGroup(RecolorDocument* document, Palette& palette,
+    AppendToGroup(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
                   std::vector<std::shared_ptr<PaletteColor>> colors, std::shared_ptr<PaletteGroup> group);
 
 protected:

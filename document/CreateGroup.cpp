@@ -5,9 +5,10 @@
 
 #include <QCoreApplication>
 
-CreateGroup::CreateGroup(RecolorDocument* document, Palette& palette,
+CreateGroup::CreateGroup(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
                          std::vector<std::shared_ptr<PaletteColor>> colors)
-    : ChangeGrouping(document, palette, QCoreApplication::translate("RecolorDocument", "Create Group"),
+    : ChangeGrouping(document, palette, variants,
+                     QCoreApplication::translate("RecolorDocument", "Create Group"),
                      PaletteGrouping::ofMoving(palette, colors, nullptr)),
       colors(std::move(colors))
 {

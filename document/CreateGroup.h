@@ -12,7 +12,7 @@ class PaletteGroup;
 class CreateGroup : public ChangeGrouping
 {
 public:
-    CreateGroup(RecolorDocument* document, Palette& palette,
+    CreateGroup(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
                 std::vector<std::shared_ptr<PaletteColor>> colors);
 
     /// The group made by the first redo.

@@ -1,30 +1,55 @@
 #include "document/RecolorDocument.h"
 
 #include "document/AddImages.h"
+#include "document/AddVariants.h"
 #include "document/AppendToGroup.h"
 #include "document/ChangeRecipe.h"
 #include "document/CreateGroup.h"
+#include "document/DeleteVariant.h"
+#include "document/MoveVariant.h"
+#include "document/RecolorVariants.h"
 #include "document/RecordedGroupingChange.h"
+#include "document/RenameVariant.h"
 #include "document/ResetGroups.h"
 #include "document/ResetRecipes.h"
+#include "model/ColorIdentityIndex.h"
 #include "model/Palette.h"
 #include "model/PaletteColor.h"
 #include "model/PaletteGroup.h"
 #include "model/PaletteGrouping.h"
 #include "recolorset/PaletteImageFile.h"
+#include "recolorset/RecolorSetNames.h"
 
 #include <QImage>
 #include <QUndoStack>
 
+#include <stdexcept>
+#include <unordered_set>
+
+namespace {
+void refuseName(const QString& problem)
+{
+    if (!problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
+}
+} // namespace
+
 class RecolorDocument::RegroupingState
 {
 public:
-    explicit RegroupingState(PaletteGrouping before) : before(std::move(before)) {}
+    explicit RegroupingState(const Palette& palette) : before(PaletteGrouping::of(palette))
+    {
+        for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
+            groupsBefore.insert(palette.GetPaletteGroup(g).get());
+    }
     PaletteGrouping before;
+    // Kept alive by `before`, so that no group made since can have the address of one of them.
+    std::unordered_set<const PaletteGroup*> groupsBefore;
 };
 
 RecolorDocument::RecolorDocument(QObject* parent)
-    : QObject(parent), livePalette(std::make_unique<Palette>()), history(new QUndoStack(this))
+    : QObject(parent), livePalette(std::make_unique<Palette>()), history(new QUndoStack(this)),
+      variants(std::make_unique<RecolorVariants>(defaultVariantName()))
 {
     connect(history, &QUndoStack::cleanChanged, this, &RecolorDocument::reportModified);
 }
@@ -52,13 +77,33 @@ void RecolorDocument::reportModified()
 
 void RecolorDocument::replaceSet(ImageSet images, Palette palette)
 {
+    replaceSet(std::move(images), std::move(palette), defaultVariantName(), {});
+}
+
+void RecolorDocument::replaceSet(ImageSet images, Palette palette, const QString& firstVariantName,
+                                 const std::vector<VariantRecipes>& furtherVariants)
+{
+    // Everything is checked and made before anything changes.
+    refuseName(RecolorVariants::nameProblem(firstVariantName, {}));
+    QStringList names{firstVariantName};
+    std::vector<GroupRecipes> further;
+    for (const VariantRecipes& variant : furtherVariants) {
+        refuseName(RecolorVariants::nameProblem(variant.name, names));
+        names << variant.name;
+        further.push_back(GroupRecipes::of(palette, variant));
+    }
+
     regrouping.reset();
     previewedGroup.reset();
     history->clear();
     openImages = std::move(images);
     *livePalette = std::move(palette);
+    variants->reset(firstVariantName, *livePalette);
+    for (std::size_t i = 0; i < further.size(); ++i)
+        variants->insert(variants->count(), variants->make(furtherVariants[i].name, std::move(further[i])));
     markSaved();
     emit imagesChanged();
+    emit variantsChanged();
 }
 
 std::shared_ptr<PaletteGroup> RecolorDocument::addImages(const ImageSet& images, const Palette& gathered)
@@ -70,9 +115,11 @@ std::shared_ptr<PaletteGroup> RecolorDocument::addImages(const ImageSet& images,
         addsSomething = addsSomething || !livePalette->GetPaletteColorPtr(color->GetColor());
     if (!addsSomething)
         return nullptr;
-    // A grouping previewed so far was made without the new colors.
+    // A grouping previewed so far was made without the new colors; it stays as it is.
+    if (regrouping)
+        keepRegroupedRecipes(*regrouping);
     regrouping.reset();
-    auto* command = new AddImages(this, *livePalette, openImages, images, gathered);
+    auto* command = new AddImages(this, *livePalette, *variants, openImages, images, gathered);
     history->push(command);
     return command->addedGroup();
 }
@@ -80,7 +127,7 @@ std::shared_ptr<PaletteGroup> RecolorDocument::addImages(const ImageSet& images,
 std::shared_ptr<PaletteGroup>
 RecolorDocument::createGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors)
 {
-    auto* command = new CreateGroup(this, *livePalette, colors);
+    auto* command = new CreateGroup(this, *livePalette, *variants, colors);
     history->push(command);
     return command->createdGroup();
 }
@@ -88,28 +135,26 @@ RecolorDocument::createGroup(const std::vector<std::shared_ptr<PaletteColor>>& c
 void RecolorDocument::appendToGroup(const std::vector<std::shared_ptr<PaletteColor>>& colors,
                                     std::shared_ptr<PaletteGroup> group)
 {
-    history->push(new AppendToGroup(this, *livePalette, colors, std::move(group)));
+    history->push(new AppendToGroup(this, *livePalette, *variants, colors, std::move(group)));
 }
 
 void RecolorDocument::resetGroups()
 {
-    history->push(new ResetGroups(this, *livePalette));
+    history->push(new ResetGroups(this, *livePalette, *variants));
 }
 
 void RecolorDocument::resetRecipes()
 {
-    history->push(new ResetRecipes(this, *livePalette));
+    history->push(new ResetRecipes(this, *livePalette, *variants));
 }
 
 void RecolorDocument::changeRecipe(std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe,
                                    RecipeControl control, bool continuing)
 {
-    PaletteGroupRemapParams before = group->GetRemapParams();
+    const PaletteGroupRemapParams before = variants->at(variants->shownPosition()).recipes.of(*group);
     const bool previewed = previewedGroup == group;
-    if (previewed) {
-        before = recipeBeforePreview;
+    if (previewed)
         previewedGroup.reset();
-    }
     if (!continuing && sameRecipe(before, recipe)) {
         if (previewed) {
             group->SetRemapParams(before);
@@ -117,7 +162,8 @@ void RecolorDocument::changeRecipe(std::shared_ptr<PaletteGroup> group, const Pa
         }
         return;
     }
-    history->push(new ChangeRecipe(this, std::move(group), before, recipe, control, continuing));
+    history->push(new ChangeRecipe(this, *livePalette, *variants, std::move(group), before, recipe, control,
+                                   continuing));
 }
 
 void RecolorDocument::previewRecipe(std::shared_ptr<PaletteGroup> group,
@@ -126,7 +172,6 @@ void RecolorDocument::previewRecipe(std::shared_ptr<PaletteGroup> group,
     if (previewedGroup != group) {
         revertRecipePreview();
         previewedGroup = group;
-        recipeBeforePreview = group->GetRemapParams();
     }
     group->SetRemapParams(recipe);
     emit recipeChanged(group);
@@ -137,7 +182,6 @@ void RecolorDocument::previewKeyColor(std::shared_ptr<PaletteGroup> group, const
     if (previewedGroup != group) {
         revertRecipePreview();
         previewedGroup = group;
-        recipeBeforePreview = group->GetRemapParams();
     }
     group->SetRemapParams(keyColor);
     emit recipeChanged(group);
@@ -148,7 +192,7 @@ void RecolorDocument::revertRecipePreview()
     if (!previewedGroup)
         return;
     const std::shared_ptr<PaletteGroup> group = std::move(previewedGroup);
-    group->SetRemapParams(recipeBeforePreview);
+    group->SetRemapParams(variants->at(variants->shownPosition()).recipes.of(*group));
     emit recipeChanged(group);
 }
 
@@ -156,21 +200,165 @@ void RecolorDocument::loadGroups(const QImage& paletteImage, const QString& file
 {
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
     PaletteImageFile::readGroups(*livePalette, paletteImage, fileName);
-    history->push(
-        new RecordedGroupingChange(this, *livePalette, tr("Open Original Palette"), std::move(before)));
+    history->push(new RecordedGroupingChange(this, *livePalette, *variants, tr("Open Original Palette"),
+                                             std::move(before)));
 }
 
 void RecolorDocument::loadRecipes(const QImage& paletteImage, const QString& fileName)
 {
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
     PaletteImageFile::readRecipes(*livePalette, paletteImage, fileName);
-    history->push(
-        new RecordedGroupingChange(this, *livePalette, tr("Open Recolor Palette"), std::move(before)));
+    history->push(new RecordedGroupingChange(this, *livePalette, *variants, tr("Open Recolor Palette"),
+                                             std::move(before), ChangeGrouping::Edits::ShownRecipes));
+}
+
+int RecolorDocument::variantCount() const
+{
+    return variants->count();
+}
+
+QString RecolorDocument::variantName(int variant) const
+{
+    return variants->at(variant).name;
+}
+
+int RecolorDocument::shownVariant() const
+{
+    return variants->shownPosition();
+}
+
+QString RecolorDocument::defaultVariantName()
+{
+    return RecolorSetNames::defaultVariantName();
+}
+
+PaletteGroupRemapParams RecolorDocument::variantRecipe(int variant, const PaletteGroup& group) const
+{
+    return variants->at(variant).recipes.of(group);
+}
+
+VariantRecipes RecolorDocument::variantRecipes(int variant) const
+{
+    const RecolorVariants::Variant& chosen = variants->at(variant);
+    VariantRecipes recipes{chosen.name, {}};
+    recipes.recipes.reserve(std::size_t(livePalette->GetPaletteGroupCount()));
+    for (int g = 0; g < livePalette->GetPaletteGroupCount(); ++g)
+        recipes.recipes.push_back(chosen.recipes.of(*livePalette->GetPaletteGroup(g)));
+    return recipes;
+}
+
+std::vector<QRgb> RecolorDocument::variantRemappedColors(int variant) const
+{
+    const GroupRecipes& recipes = variants->at(variant).recipes;
+    const auto& colors = livePalette->colorList();
+    std::vector<QRgb> remapped;
+    remapped.reserve(colors.size());
+    for (const auto& color : colors)
+        remapped.push_back(color->GetRemappedColor().rgba());
+    if (variant == shownVariant())
+        return remapped;
+
+    // Variants mostly differ in a few groups: only their members are worked out again.
+    std::unique_ptr<ColorIdentityIndex> positions;
+    for (int g = 0; g < livePalette->GetPaletteGroupCount(); ++g) {
+        const PaletteGroup& group = *livePalette->GetPaletteGroup(g);
+        const PaletteGroupRemapParams recipe = recipes.of(group);
+        if (sameRecipe(recipe, group.GetRemapParams()))
+            continue;
+        if (!positions)
+            positions = std::make_unique<ColorIdentityIndex>(colors);
+        const std::vector<QRgb> values = group.remappedValuesUnder(recipe);
+        const auto& members = group.members();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (const quint32* at = positions->find(members[i].get()))
+                remapped[*at] = values[i];
+    }
+    return remapped;
+}
+
+QString RecolorDocument::variantNameProblem(const QString& name, int variant) const
+{
+    QStringList others = variants->names();
+    if (variant != -1) {
+        checkVariant(variant);
+        others.removeAt(variant);
+    }
+    return RecolorVariants::nameProblem(name, others);
+}
+
+void RecolorDocument::checkVariant(int variant) const
+{
+    variants->at(variant);
+}
+
+void RecolorDocument::showVariant(int variant)
+{
+    const RecolorVariants::Id id = variants->at(variant).id;
+    if (id == variants->shownId())
+        return;
+    // Showing gives the previewed group the recipe of the variant shown.
+    previewedGroup.reset();
+    variants->show(id, *livePalette);
+    emit shownVariantChanged(variant);
+}
+
+void RecolorDocument::addVariant(const QString& name)
+{
+    refuseName(variantNameProblem(name, -1));
+    revertRecipePreview();
+    std::vector<RecolorVariants::Variant> added;
+    added.push_back(variants->make(name, variants->at(variants->shownPosition()).recipes));
+    history->push(new AddVariants(this, *livePalette, *variants, tr("New Variant"), std::move(added)));
+}
+
+void RecolorDocument::addVariants(const std::vector<VariantRecipes>& newVariants)
+{
+    if (newVariants.empty())
+        return;
+    QStringList names = variants->names();
+    std::vector<GroupRecipes> recipes;
+    for (const VariantRecipes& variant : newVariants) {
+        refuseName(RecolorVariants::nameProblem(variant.name, names));
+        names << variant.name;
+        recipes.push_back(GroupRecipes::of(*livePalette, variant));
+    }
+    revertRecipePreview();
+    std::vector<RecolorVariants::Variant> added;
+    for (std::size_t i = 0; i < newVariants.size(); ++i)
+        added.push_back(variants->make(newVariants[i].name, std::move(recipes[i])));
+    history->push(new AddVariants(this, *livePalette, *variants, tr("Add Variants"), std::move(added)));
+}
+
+void RecolorDocument::renameVariant(int variant, const QString& name)
+{
+    refuseName(variantNameProblem(name, variant));
+    if (name == variantName(variant))
+        return;
+    history->push(new RenameVariant(this, *livePalette, *variants, variant, name));
+}
+
+void RecolorDocument::deleteVariant(int variant)
+{
+    checkVariant(variant);
+    if (variantCount() == 1)
+        throw std::runtime_error(tr("The last variant cannot be deleted.").toStdString());
+    if (variant == shownVariant())
+        revertRecipePreview();
+    history->push(new DeleteVariant(this, *livePalette, *variants, variant));
+}
+
+void RecolorDocument::moveVariant(int from, int to)
+{
+    checkVariant(from);
+    checkVariant(to);
+    if (from == to)
+        return;
+    history->push(new MoveVariant(this, *livePalette, *variants, from, to));
 }
 
 void RecolorDocument::beginRegrouping()
 {
-    regrouping = std::make_unique<RegroupingState>(PaletteGrouping::of(*livePalette));
+    regrouping = std::make_unique<RegroupingState>(*livePalette);
 }
 
 void RecolorDocument::previewRegrouping(const std::function<void(Palette&)>& regroup)
@@ -179,6 +367,19 @@ void RecolorDocument::previewRegrouping(const std::function<void(Palette&)>& reg
         beginRegrouping();
     regroup(*livePalette);
     emit groupsChanged();
+}
+
+void RecolorDocument::keepRegroupedRecipes(const RegroupingState& state)
+{
+    // A regrouping may give its new groups recipes (the recolors kept by position) on the palette,
+    // which carries the shown variant's; in the other variants a new group has the reset recipe.
+    // The groups are new objects, so no earlier step's record holds recipes of theirs.
+    GroupRecipes& shownRecipes = variants->recipesOf(variants->shownId());
+    for (int g = 0; g < livePalette->GetPaletteGroupCount(); ++g) {
+        const std::shared_ptr<PaletteGroup> group = livePalette->GetPaletteGroup(g);
+        if (state.groupsBefore.count(group.get()) == 0)
+            shownRecipes.set(group, group->GetRemapParams());
+    }
 }
 
 bool RecolorDocument::isRegrouping() const
@@ -192,10 +393,13 @@ void RecolorDocument::finishRegrouping(bool keep)
         return;
     const std::unique_ptr<RegroupingState> state = std::move(regrouping);
     if (keep) {
-        history->push(new RecordedGroupingChange(this, *livePalette, tr("Automatic Group Generation"),
-                                                 std::move(state->before)));
+        keepRegroupedRecipes(*state);
+        history->push(new RecordedGroupingChange(this, *livePalette, *variants,
+                                                 tr("Automatic Group Generation"), std::move(state->before)));
     } else {
         state->before.restoreInto(*livePalette);
+        // Another variant may have been shown since the grouping was recorded.
+        variants->applyShown(*livePalette);
         emit groupsChanged();
     }
 }

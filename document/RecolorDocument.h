@@ -21,6 +21,7 @@ class PaletteColor;
 class PaletteGroup;
 class QImage;
 class QUndoStack;
+class RecolorVariants;
 
 /// The open set as the artist works on it: the open images, the palette with its groups and
 /// recipes, the history of edits and whether there is unsaved work.
@@ -47,11 +48,12 @@ public:
     void markSaved();
 
     /// Makes these images and this palette the open set: the history is forgotten and nothing is
-    /// unsaved.
+    /// unsaved. The palette's recipes are those of the one variant, named defaultVariantName().
     void replaceSet(ImageSet images, Palette palette);
     /// The same with variants read from files: the palette's own recipes are the first variant's,
     /// named firstVariantName; further variants follow with their recipes (one per group, else
-    /// std::runtime_error is thrown and nothing changes).
+    /// std::runtime_error is thrown and nothing changes). The first variant is shown. Names that
+    /// cannot be given (variantNameProblem()) throw in the same way.
     void replaceSet(ImageSet images, Palette palette, const QString& firstVariantName,
                     const std::vector<VariantRecipes>& furtherVariants);
     /// Adds images to the open set. Colors that the set lacked join one new group at the end; the
@@ -105,19 +107,23 @@ public:
     /// The name a new set's single variant has until it is renamed.
     static QString defaultVariantName();
     /// The recipe of a group in a variant: the reset recipe where the variant has none for it.
+    /// A recipe preview is not the shown variant's recipe until it ends in a step.
     PaletteGroupRemapParams variantRecipe(int variant, const PaletteGroup& group) const;
     /// The variant as files carry it: its name and the recipes of the current groups in order.
     VariantRecipes variantRecipes(int variant) const;
     /// Every palette color's remapped ARGB value in the variant, in palette order (as
     /// palette().colorList() lists the colors): the same values as the colors' remapped colors
-    /// when that variant is shown.
+    /// when that variant is shown. Of the shown variant these are the palette's own, a recipe
+    /// preview included. Each color is worked out once, only in groups whose recipe in the
+    /// variant differs from the shown one's.
     std::vector<QRgb> variantRemappedColors(int variant) const;
     /// Why the name cannot be given to the variant at this position (-1 for a new variant), or
     /// an empty string when it can: names are not empty, and no two are alike ignoring case, nor
     /// once made into file names (RecolorSetNames::variantFileNamePart).
     QString variantNameProblem(const QString& name, int variant) const;
 
-    /// Shows the variant: the palette takes its recipes. Not a step of the history.
+    /// Shows the variant: the palette takes its recipes. Not a step of the history, and no
+    /// unsaved work. A recipe preview ends with it.
     void showVariant(int variant);
     /// A new variant at the end, a copy of the shown one, then shown. Throws std::runtime_error
     /// with variantNameProblem()'s message, changing nothing, for a name that cannot be given.
@@ -128,7 +134,8 @@ public:
     void addVariants(const std::vector<VariantRecipes>& variants);
     /// Renames the variant; throws as addVariant() does.
     void renameVariant(int variant, const QString& name);
-    /// Deletes the variant. Throws std::runtime_error, changing nothing, for the last one.
+    /// Deletes the variant. Throws std::runtime_error, changing nothing, for the last one. When it
+    /// is the shown one, its neighbour is shown: the one after it, or the one before the last.
     void deleteVariant(int variant);
     /// Moves the variant to another position; the shown variant stays shown.
     void moveVariant(int from, int to);
@@ -163,14 +170,17 @@ signals:
 
 private:
     void reportModified();
+    // Throws std::runtime_error when no variant has this position.
+    void checkVariant(int variant) const;
+    class RegroupingState;
+    void keepRegroupedRecipes(const RegroupingState& state);
 
     std::unique_ptr<Palette> livePalette;
     ImageSet openImages;
     QUndoStack* history = nullptr;
-    class RegroupingState;
+    std::unique_ptr<RecolorVariants> variants;
     std::unique_ptr<RegroupingState> regrouping;
-    // The group whose recipe is previewed, and its recipe from before the preview.
+    // The group whose recipe is previewed; its recipe from before is the shown variant's.
     std::shared_ptr<PaletteGroup> previewedGroup;
-    PaletteGroupRemapParams recipeBeforePreview;
     bool lastReportedModified = false;
 };

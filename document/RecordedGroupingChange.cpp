@@ -1,7 +1,8 @@
 #include "document/RecordedGroupingChange.h"
 
 RecordedGroupingChange::RecordedGroupingChange(RecolorDocument* document, Palette& palette,
-                                               const QString& text, PaletteGrouping before)
-    : ChangeGrouping(document, palette, text, std::move(before))
+                                               RecolorVariants& variants, const QString& text,
+                                               PaletteGrouping before, Edits edits)
+    : ChangeGrouping(document, palette, variants, text, std::move(before), edits)
 {
 }

@@ -8,8 +8,8 @@
 class RecordedGroupingChange : public ChangeGrouping
 {
 public:
-    RecordedGroupingChange(RecolorDocument* document, Palette& palette, const QString& text,
-                           PaletteGrouping before);
+    RecordedGroupingChange(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
+                           const QString& text, PaletteGrouping before, Edits edits = Edits::Groups);
 
 protected:
     void edit(Palette&) override {}

@@ -4,8 +4,9 @@
 
 #include <QCoreApplication>
 
-ResetGroups::ResetGroups(RecolorDocument* document, Palette& palette)
-    : ChangeGrouping(document, palette, QCoreApplication::translate("RecolorDocument", "Reset Groups"))
+ResetGroups::ResetGroups(RecolorDocument* document, Palette& palette, RecolorVariants& variants)
+    : ChangeGrouping(document, palette, variants,
+                     QCoreApplication::translate("RecolorDocument", "Reset Groups"))
 {
 }
 

@@ -6,7 +6,7 @@
 class ResetGroups : public ChangeGrouping
 {
 public:
-    ResetGroups(RecolorDocument* document, Palette& palette);
+    ResetGroups(RecolorDocument* document, Palette& palette, RecolorVariants& variants);
 
 protected:
     void edit(Palette& palette) override;

@@ -4,8 +4,9 @@
 
 #include <QCoreApplication>
 
-ResetRecipes::ResetRecipes(RecolorDocument* document, Palette& palette)
-    : ChangeGrouping(document, palette, QCoreApplication::translate("RecolorDocument", "Reset Recolors"))
+ResetRecipes::ResetRecipes(RecolorDocument* document, Palette& palette, RecolorVariants& variants)
+    : ChangeGrouping(document, palette, variants,
+                     QCoreApplication::translate("RecolorDocument", "Reset Recolors"), Edits::ShownRecipes)
 {
 }
 

@@ -95,13 +95,16 @@ void PaletteColor::SetRemapParams(const QColor& centroid, const PaletteGroupRema
 
 void PaletteColor::SetRemapParams(const HsvReading& centroid, const PaletteGroupRemapParams& params)
 {
+    remappedColor = remappedUnder(centroid, params);
+}
+
+QColor PaletteColor::remappedUnder(const HsvReading& centroid, const PaletteGroupRemapParams& params) const
+{
     // An invisible color stays invisible, and as transparent black: with the red, green and
     // blue of a recipe it could come out as transparent white, which separates the groups of a
     // palette image.
-    if (params.transparent || invisible) {
-        remappedColor = QColor(0, 0, 0, 0);
-        return;
-    }
+    if (params.transparent || invisible)
+        return QColor(0, 0, 0, 0);
 
     const double h = reading.hue, s = reading.saturation, v = reading.value;
     const double hk = centroid.hue, sk = centroid.saturation, vk = centroid.value;
@@ -124,5 +127,5 @@ void PaletteColor::SetRemapParams(const HsvReading& centroid, const PaletteGroup
 
     // A recipe changes hue, saturation and value only: the soft edge or shadow of a sprite
     // must stay as see-through as it was painted. The alpha is copied at full precision.
-    remappedColor = QColor(rgbaFromHsv(hue, saturation, value, remapAlpha));
+    return QColor(rgbaFromHsv(hue, saturation, value, remapAlpha));
 }

@@ -46,6 +46,10 @@ public:
     void SetRemapParams(const QColor& centroid, const PaletteGroupRemapParams& params);
     /// The same, from the centroid's readings: a group reads its centroid once for all members.
     void SetRemapParams(const HsvReading& centroid, const PaletteGroupRemapParams& params);
+    /// The remapped color that SetRemapParams(centroid, params) would store, changing nothing:
+    /// the one arithmetic of both, so that a recipe worked out without being applied (a variant
+    /// that is not shown) gives the very same color.
+    QColor remappedUnder(const HsvReading& centroid, const PaletteGroupRemapParams& params) const;
 
     /// Wraps a hue into [0, 1] by whole turns. An input of exactly 1 stays 1; callers that make
     /// colors go through colorFromHsv, which reads hue 1 as hue 0. A value that is not finite

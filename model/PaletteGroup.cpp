@@ -137,6 +137,18 @@ void PaletteGroup::updateRemaps(const PaletteColor::HsvReading& centroid)
         colors, [&](std::size_t, PaletteColor& color) { color.SetRemapParams(centroid, remapParams); });
 }
 
+std::vector<QRgb> PaletteGroup::remappedValuesUnder(const PaletteGroupRemapParams& recipe) const
+{
+    // The readings updateRemaps() starts from after calculateCentroids(), which gives the same
+    // original centroid for the same members.
+    const PaletteColor::HsvReading centroid = PaletteColor::hsvReadingOf(originalCentroid);
+    std::vector<QRgb> values(colors.size());
+    forEachFetchedAhead(colors, [&](std::size_t i, const PaletteColor& color) {
+        values[i] = color.remappedUnder(centroid, recipe).rgba();
+    });
+    return values;
+}
+
 PaletteColor::HsvReading PaletteGroup::calculateCentroids()
 {
     if (colors.empty()) {

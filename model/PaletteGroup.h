@@ -52,6 +52,10 @@ public:
     void UpdateRemaps();
     /// Recomputes every member's remapped color against the current original centroid only.
     void updateRemaps();
+    /// The members' remapped ARGB values, in member order, that SetRemapParams(recipe) would
+    /// give them, worked out without changing the group (PaletteColor::remappedUnder): once per
+    /// member, against the original centroid, which a recipe does not move.
+    std::vector<QRgb> remappedValuesUnder(const PaletteGroupRemapParams& recipe) const;
 
     /// The members' average color, opaque; black for an empty group.
     QColor GetOriginalColorCentroid() const { return originalCentroid; }

@@ -387,6 +387,43 @@ private slots:
         }
     }
 
+    // A recipe worked out without being applied gives what applying it gives, to the bit, and
+    // leaves the group as it was. Twin colors of the same values take the recipe applied.
+    void recipeWorkedOutMatchesRecipeApplied()
+    {
+        std::mt19937 rng(57);
+        std::uniform_real_distribution<float> shift(-0.7f, 0.7f), scale(0.0f, 2.5f);
+        const auto randomRecipe = [&](bool transparent) {
+            return PaletteGroupRemapParams{shift(rng), shift(rng), shift(rng), scale(rng),
+                                           scale(rng), scale(rng), transparent};
+        };
+        for (int round = 0; round < 200; ++round) {
+            const std::vector<QColor> values = poolOf(rng, 1 + round % 30);
+            ColorList list, twins;
+            for (const QColor& value : values) {
+                list.push_back(std::make_shared<PaletteColor>(value));
+                twins.push_back(std::make_shared<PaletteColor>(value));
+            }
+            const PaletteGroupRemapParams current = randomRecipe(round % 11 == 0);
+            const PaletteGroupRemapParams other = randomRecipe(round % 7 == 0);
+            const PaletteGroup group(list, current);
+            const std::vector<QRgb> before = remappedOf(group);
+
+            const std::vector<QRgb> worked = group.remappedValuesUnder(other);
+            QCOMPARE(remappedOf(group), before);
+            QVERIFY(group.GetRemapParams() == current);
+
+            PaletteGroup applied(twins, current);
+            applied.SetRemapParams(other);
+            QVERIFY2(worked == remappedOf(applied), qPrintable(QStringLiteral("round %1").arg(round)));
+            const PaletteColor::HsvReading centroid =
+                PaletteColor::hsvReadingOf(group.GetOriginalColorCentroid());
+            for (std::size_t i = 0; i < list.size(); ++i)
+                QCOMPARE(quint64(list[i]->remappedUnder(centroid, other).rgba64()),
+                         quint64(twins[i]->GetRemappedColor().rgba64()));
+        }
+    }
+
     // Every hue reading the toolkit can give, alone and beside its opposite's neighbour.
     void centroidOfEveryHueMatchesPlainSum()
     {
