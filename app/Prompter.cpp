@@ -43,7 +43,10 @@ QString Prompter::getText(QWidget* parent, const QString& title, const QString& 
 {
     bool ok = false;
     const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
-    return ok ? answer : QString();
+    if (!ok)
+        return QString();
+    // An emptied line may come back null, which would read as a cancel.
+    return answer.isNull() ? QStringLiteral("") : answer;
 }
 
 int Prompter::getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,
