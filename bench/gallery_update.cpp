@@ -251,11 +251,12 @@ private:
 
 } // namespace
 
+// One unit for all: the summary divides the times as they are reported.
 BENCHMARK(CopyBaseline)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SliderStepMedianGroup)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SliderStepLargestGroup)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeVariant)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SetSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetSprites)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
