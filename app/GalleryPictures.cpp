@@ -236,6 +236,17 @@ QImage GalleryPictures::picture(int sprite, int variant) const
     return sprites[std::size_t(sprite)].pictures[std::size_t(variant)];
 }
 
+QImage GalleryPictures::straightPicture(int sprite, int variant) const
+{
+    if (sprite < 0 || sprite >= spriteCount() || variant < 0 || variant >= variantCount())
+        return QImage();
+    const Sprite& shown = sprites[std::size_t(sprite)];
+    if (!shown.positions)
+        return QImage();
+    return shown.positions->paint(tableOf(shown, variants[std::size_t(variant)], false),
+                                  QImage::Format_ARGB32);
+}
+
 const std::vector<QRgb>& GalleryPictures::variantColors(int variant) const
 {
     checkVariant(variant, variantCount());
@@ -268,12 +279,15 @@ void GalleryPictures::paintPicture(Sprite& sprite, std::size_t variant) const
         picture = sprite.positions->paint(sprite.tables[variant], pictureFormat);
 }
 
-std::vector<QRgb> GalleryPictures::tableOf(const Sprite& sprite, const std::vector<QRgb>& colors) const
+std::vector<QRgb> GalleryPictures::tableOf(const Sprite& sprite, const std::vector<QRgb>& colors,
+                                           bool premultiplied) const
 {
     const std::size_t used = sprite.paletteOf.size();
     std::vector<QRgb> table(used + 2);
-    for (std::size_t entry = 0; entry < used; ++entry)
-        table[entry] = qPremultiply(colors[sprite.paletteOf[entry]]);
+    for (std::size_t entry = 0; entry < used; ++entry) {
+        const QRgb value = colors[sprite.paletteOf[entry]];
+        table[entry] = premultiplied ? qPremultiply(value) : value;
+    }
     // The unknown and the transparent entry, as ImagePositions numbers them.
     table[used] = opaqueBlack;
     table[used + 1] = 0;

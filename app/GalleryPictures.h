@@ -68,6 +68,10 @@ public:
     /// The picture of the sprite in the variant; a null image when either is out of range or the
     /// sprite is empty.
     QImage picture(int sprite, int variant) const;
+    /// The same picture straight (QImage::Format_ARGB32), exactly as Palette::RecolorImage()
+    /// makes it, painted anew: for exports such as the contact sheet, where translucent pixels
+    /// must keep the values that premultiplying rounds away.
+    QImage straightPicture(int sprite, int variant) const;
     /// The variant's colors, as last given. Throws std::runtime_error when out of range.
     const std::vector<QRgb>& variantColors(int variant) const;
 
@@ -95,7 +99,8 @@ private:
     void checkColors(const std::vector<QRgb>& colors) const;
     // Paints the sprite's picture of the variant in place where it can.
     void paintPicture(Sprite& sprite, std::size_t variant) const;
-    std::vector<QRgb> tableOf(const Sprite& sprite, const std::vector<QRgb>& colors) const;
+    std::vector<QRgb> tableOf(const Sprite& sprite, const std::vector<QRgb>& colors,
+                              bool premultiplied = true) const;
 
     std::size_t paletteSize = 0;
     std::vector<Sprite> sprites;

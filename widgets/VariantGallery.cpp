@@ -162,7 +162,11 @@ VariantGallery::VariantGallery(QWidget* parent) : QWidget(parent), checkers(chec
     layoutChanged();
 }
 
-VariantGallery::~VariantGallery() = default;
+VariantGallery::~VariantGallery()
+{
+    // The grid reports losing the focus as it goes: it must go while the gallery is whole.
+    delete grid;
+}
 
 void VariantGallery::setPictureSource(PictureSource pictures)
 {

@@ -245,6 +245,14 @@ void TestGalleryPictures::picturesEqualTheRecolor()
     QCOMPARE(gallery.colorCount(), std::size_t(palettes.front().GetPaletteColorCount()));
     const QString difference = firstDifference(gallery, palettes);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // Straight for exports, translucent values and all.
+    const std::vector<QImage> all = sprites();
+    for (int s = 0; s < gallery.spriteCount(); ++s)
+        for (int v = 0; v < gallery.variantCount(); ++v)
+            QCOMPARE(gallery.straightPicture(s, v),
+                     *palettes[std::size_t(v)].RecolorImage(all[std::size_t(s)]));
+    QVERIFY(gallery.straightPicture(0, gallery.variantCount()).isNull());
 }
 
 void TestGalleryPictures::aSliderDragRepaintsOnlyTheCellsItChanges()
