@@ -36,6 +36,16 @@ public:
     QRegion painted;
     int paints = 0;
 
+    // Waits until nothing more is drawn for a while: what showing or scrolling left due is done.
+    void settle()
+    {
+        int before = -1;
+        while (before != paints) {
+            before = paints;
+            QTest::qWait(60);
+        }
+    }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -325,8 +335,7 @@ void TestVariantGallery::onlyTheChangedCellIsDrawnAgain()
     showGallery(12, 10, QSize(420, 360));
     gallery->setCellSize(48);
     PaintRecorder recorder(gallery->cellArea());
-    // Whatever is still due from showing is drawn first.
-    QTest::qWait(100);
+    recorder.settle();
     recorder.painted = QRegion();
     asked.clear();
 
@@ -336,7 +345,7 @@ void TestVariantGallery::onlyTheChangedCellIsDrawnAgain()
     gallery->pictureChanged(0, 0);
     gallery->pictureChanged(2, 3);
     QTRY_VERIFY(!asked.empty());
-    QTest::qWait(20);
+    recorder.settle();
     QCOMPARE(std::set<Cell>(asked.begin(), asked.end()), (std::set<Cell>{{0, 0}, {2, 3}}));
     QVERIFY((recorder.painted - gallery->cellRect(0, 0) - gallery->cellRect(2, 3)).isEmpty());
 
@@ -344,7 +353,7 @@ void TestVariantGallery::onlyTheChangedCellIsDrawnAgain()
     asked.clear();
     gallery->picturesChanged();
     QTRY_VERIFY(!asked.empty());
-    QTest::qWait(20);
+    recorder.settle();
     for (int s = 0; s < 12; ++s)
         for (int v = 0; v < 10; ++v) {
             const bool inSight = gallery->cellArea()->rect().intersects(gallery->cellRect(s, v));
@@ -369,12 +378,14 @@ void TestVariantGallery::shownCellFollowsTheGrid()
     QCOMPARE(gallery->variantNames(), names(QStringLiteral("variant %1"), 2));
 
     // Marking another cell draws the two cells again, not their neighbours.
+    PaintRecorder recorder(gallery->cellArea());
     gallery->setShownCell(0, 0);
-    QTest::qWait(50);
+    recorder.settle();
+    recorder.painted = QRegion();
     asked.clear();
     gallery->setShownCell(2, 1);
     QTRY_VERIFY(!asked.empty());
-    QTest::qWait(20);
+    recorder.settle();
     QCOMPARE(std::set<Cell>(asked.begin(), asked.end()), (std::set<Cell>{{0, 0}, {2, 1}}));
 }
 
