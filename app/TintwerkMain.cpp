@@ -2,6 +2,7 @@
 #include "ui_TintwerkMain.h"
 
 #include "app/AutoGroupPreview.h"
+#include "app/GalleryDock.h"
 #include "app/ImageMenu.h"
 #include "app/Prompter.h"
 #include "app/VariantCommands.h"
@@ -72,6 +73,17 @@ TintwerkMain::TintwerkMain(QWidget* parent)
     addToolBar(Qt::TopToolBarArea, variantToolBar);
     variantCommands = new VariantCommands(
         *document, [this]() -> Prompter& { return *prompter; }, variantMenu, variantBar, this);
+
+    galleryDock = new GalleryDock(*document, this);
+    ui->menuView->addSeparator();
+    ui->menuView->addAction(galleryDock->toggleAction());
+    connect(galleryDock, &GalleryDock::cellChosen, this, [this](const QString& fileName, int variant) {
+        if (fileName != selectedFileName) {
+            imageMenu->setImages(imageMenu->fileNames(), fileName);
+            on_changedSelectedFile(fileName);
+        }
+        document->showVariant(variant);
+    });
 
     views = new ImageViews(
         *document, selection, [this] { return getSelectedImage(); }, ui->originalImageViewer,

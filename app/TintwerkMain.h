@@ -18,6 +18,7 @@ class AutoGroupPreview;
 class ImageMenu;
 class LaunchFiles;
 class FileError;
+class GalleryDock;
 class RecolorSetExports;
 class ImageViewer;
 class Palette;
@@ -93,6 +94,7 @@ public:
     const std::vector<PaletteGroupView*>& colorGroupViews() const { return groupStrip->views(); }
     VariantCommands& variants() const { return *variantCommands; }
     VariantBar& variantTabs() const { return *variantBar; }
+    GalleryDock& gallery() const { return *galleryDock; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -204,6 +206,7 @@ private:
     PaletteGroupStrip* groupStrip = nullptr;
     VariantBar* variantBar = nullptr;
     VariantCommands* variantCommands = nullptr;
+    GalleryDock* galleryDock = nullptr;
 
     std::unique_ptr<Prompter> prompter;
 };

@@ -1,5 +1,6 @@
 // Opening color images as a new working set, the Images menu and switching between images.
 
+#include "app/GalleryDock.h"
 #include "app/TintwerkMain.h"
 #include "ui_TintwerkMain.h"
 
@@ -176,6 +177,8 @@ void TintwerkMain::populateImageMenu(const QStringList& fileNames)
 
 void TintwerkMain::updateWindowTitle()
 {
+    // The title names the shown image, and so does the gallery's frame.
+    galleryDock->setShownImage(selectedFileName);
     const QStringList listed = imageMenu->fileNames();
     const int shown = listed.indexOf(selectedFileName);
     if (selectedFileName.isEmpty() || shown < 0)
