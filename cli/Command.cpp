@@ -2,12 +2,17 @@
 
 #include "cli/Console.h"
 #include "cli/ImageOutputs.h"
+#include "cli/VariantArguments.h"
 
 #include "model/Palette.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFiles.h"
 #include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecolorSetFileName.h"
+#include "recolorset/RecolorSetNames.h"
+#include "recolorset/VariantNameChunk.h"
+#include "recolorset/VariantNames.h"
+#include "recolorset/VariantRecipes.h"
 #include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
@@ -235,6 +240,38 @@ bool Command::loadRecipes(Palette& palette, const QString& recolorFile)
         reportFileError(error);
         return false;
     }
+}
+
+QString Command::firstVariantName(const QString& recolorFile)
+{
+    const QString carried = recolorFile.isEmpty() ? QString() : VariantNameChunk::carried(recolorFile);
+    // A name no variant could be given (blanks alone) names nothing.
+    if (carried.isNull() || !VariantNames::problem(carried, {}).isEmpty())
+        return RecolorSetNames::defaultVariantName();
+    return carried;
+}
+
+bool Command::readVariants(const VariantArguments& arguments, const Palette& palette,
+                           const QString& firstName, std::vector<VariantRecipes>& variants)
+{
+    variants.assign(1, VariantRecipes{firstName, palette.recipes()});
+    QString refusedFile;
+    const QString problem = arguments.nameProblem(firstName, &refusedFile);
+    if (!problem.isEmpty()) {
+        fail(refusedFile, tr("The variants cannot be written: %1").arg(problem));
+        return false;
+    }
+    bool allRead = true;
+    for (const VariantArguments::Given& given : arguments.given()) {
+        try {
+            variants.push_back(
+                VariantRecipes{given.name, VariantArguments::readRecipes(palette, given.file)});
+        } catch (const FileError& error) {
+            reportFileError(error);
+            allRead = false;
+        }
+    }
+    return allRead;
 }
 
 ImageSet Command::writableImages(const ImageOutputs& outputs, QHash<QString, QString>& sources,

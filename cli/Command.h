@@ -13,13 +13,16 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 class Console;
 class FileError;
 class ImageOutputs;
 class Palette;
 class QCommandLineParser;
+class VariantArguments;
 class WriteReport;
+struct VariantRecipes;
 
 /// Exit statuses of every subcommand.
 enum ExitStatus : int {
@@ -122,6 +125,17 @@ protected:
     /// palette whose name carries another hash than the palette's groups give is refused as one of
     /// another grouping, naming both hashes, instead of with the reader's count of recipes.
     bool loadRecipes(Palette& palette, const QString& recolorFile);
+
+    /// The name of the set's first variant when its recipes come from the recolor palette
+    /// `recolorFile` (none when empty): the name that file carries (VariantNameChunk) when a
+    /// variant can be given it, else RecolorSetNames::defaultVariantName().
+    static QString firstVariantName(const QString& recolorFile);
+
+    /// The set's variants: the first, named firstName with the palette's recipes, then those of
+    /// --variant (VariantArguments) in order. False, with every error shown, when a name cannot
+    /// be given or a file cannot be read or does not fit the palette's groups.
+    bool readVariants(const VariantArguments& arguments, const Palette& palette, const QString& firstName,
+                      std::vector<VariantRecipes>& variants);
 
     /// The images whose file replaces no input of the command; each other one is refused through
     /// fail(), under the image's own file, and `allWritable` made false. Each planned file is
