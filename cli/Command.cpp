@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 #include <utility>
 
@@ -220,10 +221,17 @@ bool Command::eachInputFile(const QString& what, const QStringList& files,
     return allDone;
 }
 
-bool Command::loadRecipes(Palette& palette, const QString& recolorFile)
+bool Command::loadRecipes(Palette& palette, const QString& recolorFile, QString* variantName)
 {
     try {
-        PaletteImageFile::readRecipes(palette, recolorFile);
+        const QImage image = PaletteImageFile::read(recolorFile);
+        PaletteImageFile::readRecipes(palette, image, recolorFile);
+        if (variantName) {
+            const QString carried = VariantNameChunk::carried(image);
+            // A name no variant could be given (blanks alone) names nothing.
+            const bool usable = !carried.isNull() && VariantNames::problem(carried, {}).isEmpty();
+            *variantName = usable ? carried : RecolorSetNames::defaultVariantName();
+        }
         return true;
     } catch (const FileError& error) {
         // The reader can only count recipes against groups; the names say which grouping each
@@ -240,15 +248,6 @@ bool Command::loadRecipes(Palette& palette, const QString& recolorFile)
         reportFileError(error);
         return false;
     }
-}
-
-QString Command::firstVariantName(const QString& recolorFile)
-{
-    const QString carried = recolorFile.isEmpty() ? QString() : VariantNameChunk::carried(recolorFile);
-    // A name no variant could be given (blanks alone) names nothing.
-    if (carried.isNull() || !VariantNames::problem(carried, {}).isEmpty())
-        return RecolorSetNames::defaultVariantName();
-    return carried;
 }
 
 bool Command::readVariants(const VariantArguments& arguments, const Palette& palette,

@@ -123,13 +123,11 @@ protected:
 
     /// Reads the recipes of a recolor palette into the palette, as loadPalette() does. A recolor
     /// palette whose name carries another hash than the palette's groups give is refused as one of
-    /// another grouping, naming both hashes, instead of with the reader's count of recipes.
-    bool loadRecipes(Palette& palette, const QString& recolorFile);
-
-    /// The name of the set's first variant when its recipes come from the recolor palette
-    /// `recolorFile` (none when empty): the name that file carries (VariantNameChunk) when a
-    /// variant can be given it, else RecolorSetNames::defaultVariantName().
-    static QString firstVariantName(const QString& recolorFile);
+    /// another grouping, naming both hashes, instead of with the reader's count of recipes. When
+    /// `variantName` is given, it receives the name the file carries for its variant
+    /// (VariantNameChunk) when a variant can be given it, else
+    /// RecolorSetNames::defaultVariantName().
+    bool loadRecipes(Palette& palette, const QString& recolorFile, QString* variantName = nullptr);
 
     /// The set's variants: the first, named firstName with the palette's recipes, then those of
     /// --variant (VariantArguments) in order. False, with every error shown, when a name cannot

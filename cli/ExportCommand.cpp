@@ -181,10 +181,11 @@ int ExportCommand::run(const QCommandLineParser& parser)
             return ExitFailure;
         reportRegrouping(palette, paletteFile, settings);
     }
-    if (!recolorFile.isEmpty() && !loadRecipes(palette, recolorFile))
+    QString firstName = RecolorSetNames::defaultVariantName();
+    if (!recolorFile.isEmpty() && !loadRecipes(palette, recolorFile, &firstName))
         return ExitFailure;
     std::vector<VariantRecipes> variants;
-    if (!readVariants(variantArguments, palette, firstVariantName(recolorFile), variants))
+    if (!readVariants(variantArguments, palette, firstName, variants))
         return ExitFailure;
 
     const RecolorSetWriter writer(palette, settings, variants);

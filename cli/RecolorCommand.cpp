@@ -69,11 +69,12 @@ int RecolorCommand::run(const QCommandLineParser& parser)
     guard.addInputs(variantArguments.files());
 
     Palette palette;
+    QString firstName = RecolorSetNames::defaultVariantName();
     if (!loadPalette(PaletteImageFile::readOriginalPalette, palette, paletteFile) ||
-        (!recolorFile.isEmpty() && !loadRecipes(palette, recolorFile)))
+        (!recolorFile.isEmpty() && !loadRecipes(palette, recolorFile, &firstName)))
         return ExitFailure;
     std::vector<VariantRecipes> variants;
-    if (!readVariants(variantArguments, palette, firstVariantName(recolorFile), variants))
+    if (!readVariants(variantArguments, palette, firstName, variants))
         return ExitFailure;
 
     const DecodingPalette original(palette);

@@ -86,9 +86,9 @@ VariantRecipes VariantFiles::read(const Palette& palette, const QImage& image, c
                          why);
     };
     const PaletteImageLayout layout(image);
-    if (layout.isFlat())
+    if (!layout.hasRecipeForEveryGroup())
         throw unfit(tr("It holds no recipes: it is no palette image, or one written without metadata."));
-    if (layout.hasRecipeForEveryGroup() && layout.groupCount() != palette.GetPaletteGroupCount())
+    if (layout.groupCount() != palette.GetPaletteGroupCount())
         throw unfit(tr("It holds recipes for %1 groups, where the palette has %2.")
                         .arg(layout.groupCount())
                         .arg(palette.GetPaletteGroupCount()));

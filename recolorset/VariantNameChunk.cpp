@@ -1,7 +1,6 @@
 #include "recolorset/VariantNameChunk.h"
 
 #include <QImage>
-#include <QImageReader>
 
 QString VariantNameChunk::key()
 {
@@ -12,13 +11,6 @@ QString VariantNameChunk::carried(const QImage& image)
 {
     // An empty text names nothing: a reader falls back as for a file without the chunk.
     const QString name = image.text(key());
-    return name.isEmpty() ? QString() : name;
-}
-
-QString VariantNameChunk::carried(const QString& fileName)
-{
-    QImageReader reader(fileName);
-    const QString name = reader.text(key());
     return name.isEmpty() ? QString() : name;
 }
 

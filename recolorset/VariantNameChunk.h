@@ -15,9 +15,6 @@ public:
 
     /// The name the image carries, or a null string when it carries none.
     static QString carried(const QImage& image);
-    /// The name the image file carries, read from the text chunks before its pixels, which are not
-    /// decoded; a null string when it carries none or cannot be read.
-    static QString carried(const QString& fileName);
 
     /// Gives the image the name, to be written with it as a text chunk.
     static void stamp(QImage& image, const QString& name);
