@@ -4,7 +4,6 @@
 
 #include "model/Palette.h"
 #include "recolorset/FileError.h"
-#include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecipesJson.h"
 #include "recolorset/VariantFiles.h"
 #include "recolorset/VariantNames.h"
