@@ -2,17 +2,23 @@
 
 #include "cli/Console.h"
 #include "cli/ImageOutputs.h"
+#include "cli/VariantArguments.h"
 
 #include "model/Palette.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFiles.h"
 #include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecolorSetFileName.h"
+#include "recolorset/RecolorSetNames.h"
+#include "recolorset/VariantNameChunk.h"
+#include "recolorset/VariantNames.h"
+#include "recolorset/VariantRecipes.h"
 #include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 #include <utility>
 
@@ -215,10 +221,17 @@ bool Command::eachInputFile(const QString& what, const QStringList& files,
     return allDone;
 }
 
-bool Command::loadRecipes(Palette& palette, const QString& recolorFile)
+bool Command::loadRecipes(Palette& palette, const QString& recolorFile, QString* variantName)
 {
     try {
-        PaletteImageFile::readRecipes(palette, recolorFile);
+        const QImage image = PaletteImageFile::read(recolorFile);
+        PaletteImageFile::readRecipes(palette, image, recolorFile);
+        if (variantName) {
+            const QString carried = VariantNameChunk::carried(image);
+            // A name no variant could be given (blanks alone) names nothing.
+            const bool usable = !carried.isNull() && VariantNames::problem(carried, {}).isEmpty();
+            *variantName = usable ? carried : RecolorSetNames::defaultVariantName();
+        }
         return true;
     } catch (const FileError& error) {
         // The reader can only count recipes against groups; the names say which grouping each
@@ -235,6 +248,29 @@ bool Command::loadRecipes(Palette& palette, const QString& recolorFile)
         reportFileError(error);
         return false;
     }
+}
+
+bool Command::readVariants(const VariantArguments& arguments, const Palette& palette,
+                           const QString& firstName, std::vector<VariantRecipes>& variants)
+{
+    variants.assign(1, VariantRecipes{firstName, palette.recipes()});
+    QString refusedFile;
+    const QString problem = arguments.nameProblem(firstName, &refusedFile);
+    if (!problem.isEmpty()) {
+        fail(refusedFile, tr("The variants cannot be written: %1").arg(problem));
+        return false;
+    }
+    bool allRead = true;
+    for (const VariantArguments::Given& given : arguments.given()) {
+        try {
+            variants.push_back(
+                VariantRecipes{given.name, VariantArguments::readRecipes(palette, given.file)});
+        } catch (const FileError& error) {
+            reportFileError(error);
+            allRead = false;
+        }
+    }
+    return allRead;
 }
 
 ImageSet Command::writableImages(const ImageOutputs& outputs, QHash<QString, QString>& sources,

@@ -13,13 +13,16 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 class Console;
 class FileError;
 class ImageOutputs;
 class Palette;
 class QCommandLineParser;
+class VariantArguments;
 class WriteReport;
+struct VariantRecipes;
 
 /// Exit statuses of every subcommand.
 enum ExitStatus : int {
@@ -120,8 +123,17 @@ protected:
 
     /// Reads the recipes of a recolor palette into the palette, as loadPalette() does. A recolor
     /// palette whose name carries another hash than the palette's groups give is refused as one of
-    /// another grouping, naming both hashes, instead of with the reader's count of recipes.
-    bool loadRecipes(Palette& palette, const QString& recolorFile);
+    /// another grouping, naming both hashes, instead of with the reader's count of recipes. When
+    /// `variantName` is given, it receives the name the file carries for its variant
+    /// (VariantNameChunk) when a variant can be given it, else
+    /// RecolorSetNames::defaultVariantName().
+    bool loadRecipes(Palette& palette, const QString& recolorFile, QString* variantName = nullptr);
+
+    /// The set's variants: the first, named firstName with the palette's recipes, then those of
+    /// --variant (VariantArguments) in order. False, with every error shown, when a name cannot
+    /// be given or a file cannot be read or does not fit the palette's groups.
+    bool readVariants(const VariantArguments& arguments, const Palette& palette, const QString& firstName,
+                      std::vector<VariantRecipes>& variants);
 
     /// The images whose file replaces no input of the command; each other one is refused through
     /// fail(), under the image's own file, and `allWritable` made false. Each planned file is

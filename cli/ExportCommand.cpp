@@ -4,6 +4,7 @@
 #include "cli/ImageOutputs.h"
 #include "cli/InputImage.h"
 #include "cli/SpriteFiles.h"
+#include "cli/VariantArguments.h"
 
 #include "model/Palette.h"
 #include "recolorset/ExportSettings.h"
@@ -12,6 +13,7 @@
 #include "recolorset/PaletteImageFile.h"
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/RecolorSetWriter.h"
+#include "recolorset/VariantRecipes.h"
 #include "recolorset/WriteReport.h"
 
 #include <QCommandLineParser>
@@ -37,6 +39,15 @@ ExportCommand::ExportCommand(Console& console)
               "groups the recipes of a recolor palette. The window's stored preferences are never\n"
               "read: the palette image options below start at the preferences' built-in defaults.\n"
               "\n"
+              "Each --variant NAME=FILE adds a recolor variant after the first (the recipes of\n"
+              "--recolor, or the untouched ones), with the recipes of FILE: a recolor palette or the\n"
+              "JSON that \"info --json\" prints for one. Each further variant's recolor palette is\n"
+              "Recolor_NAME_pHASH.png, NAME's characters other than letters, digits and \"-\" made\n"
+              "\"-\", and carries NAME; with --recolored, every variant's recolored images go into a\n"
+              "folder of its own, DIR/NAME/SPRITE_Recolored.png, the first variant's named as its\n"
+              "recolor palette names it (else \"Variant 1\"). Names must differ, ignoring case, also\n"
+              "as they stand in file names.\n"
+              "\n"
               "When a sprite cannot be read, nothing is written. Files named as its own output\n"
               "(index images, palettes, SPRITE_Recolored.png beside SPRITE.png) are not taken for\n"
               "sprites, so exporting a folder into itself again gives the same files. No file it\n"
@@ -58,8 +69,10 @@ void ExportCommand::addOptions(QCommandLineParser& parser)
                                         QStringLiteral("H,S,V")));
     parser.addOption(paletteOption(tr("Take the groups from this original palette (Palette_pHASH.png).")));
     parser.addOption(recolorOption(tr("Apply the recipes of this recolor palette (Recolor_pHASH.png).")));
+    parser.addOption(VariantArguments::option());
     parser.addOption(QCommandLineOption(QStringLiteral("recolored"),
-                                        tr("Also write the recolored images (SPRITE_Recolored.png).")));
+                                        tr("Also write the recolored images (SPRITE_Recolored.png; with "
+                                           "--variant, NAME/SPRITE_Recolored.png for each variant).")));
     parser.addOption(
         QCommandLineOption(QStringLiteral("width"),
                            tr("Palette images of this fixed width (8 to 2048; default 16 with a fixed "
@@ -130,6 +143,7 @@ int ExportCommand::run(const QCommandLineParser& parser)
     const SpriteFiles given(requiredFiles(parser, tr("sprites")));
     const QString paletteFile = parser.value(QStringLiteral("palette"));
     const QString recolorFile = parser.value(QStringLiteral("recolor"));
+    const VariantArguments variantArguments(parser);
 
     if (!given.ownOutputs.isEmpty())
         console.notice(given.notice());
@@ -144,6 +158,7 @@ int ExportCommand::run(const QCommandLineParser& parser)
         guard.addInput(paletteFile);
     if (!recolorFile.isEmpty())
         guard.addInput(recolorFile);
+    guard.addInputs(variantArguments.files());
 
     // The window gathers colors in the order the files were chosen; so do we, in argument order.
     Palette palette;
@@ -166,10 +181,14 @@ int ExportCommand::run(const QCommandLineParser& parser)
             return ExitFailure;
         reportRegrouping(palette, paletteFile, settings);
     }
-    if (!recolorFile.isEmpty() && !loadRecipes(palette, recolorFile))
+    QString firstName = RecolorSetNames::defaultVariantName();
+    if (!recolorFile.isEmpty() && !loadRecipes(palette, recolorFile, &firstName))
+        return ExitFailure;
+    std::vector<VariantRecipes> variants;
+    if (!readVariants(variantArguments, palette, firstName, variants))
         return ExitFailure;
 
-    const RecolorSetWriter writer(palette, settings);
+    const RecolorSetWriter writer(palette, settings, variants);
     const QString hash = writer.paletteHash();
     const QDir dir(folder);
     const QString originalPalette = dir.filePath(RecolorSetNames::originalPaletteName(hash));
@@ -197,38 +216,59 @@ int ExportCommand::run(const QCommandLineParser& parser)
         ImageOutputs(images, folder,
                      [&](const QString& base) { return RecolorSetNames::setIndexImageName(base, hash); }),
         sources, allWritten);
-    const ImageSet recolored =
-        parser.isSet(QStringLiteral("recolored"))
-            ? writableImages(ImageOutputs(images, folder, RecolorSetNames::recoloredImageName), sources,
-                             allWritten)
-            : ImageSet();
-    const QString recolorPalette = dir.filePath(RecolorSetNames::recolorPaletteName(hash));
-    QStringList palettes;
-    for (const QString& output : {originalPalette, recolorPalette}) {
+    // Without --variant the recolored images lie beside the index images, as they always have;
+    // with it, each variant's in a folder of its own.
+    const bool recoloredWanted = parser.isSet(QStringLiteral("recolored"));
+    const bool variantFolders = !variantArguments.isEmpty();
+    std::vector<ImageSet> recolored;
+    if (recoloredWanted) {
+        for (int v = 0; v < (variantFolders ? writer.variantCount() : 1); ++v) {
+            const QString target = variantFolders ? writer.variantFolder(folder, v) : folder;
+            recolored.push_back(writableImages(
+                ImageOutputs(images, target, RecolorSetNames::recoloredImageName), sources, allWritten));
+        }
+    }
+    // The palettes: the original one, then each variant's recolor palette (-1 stands for the
+    // original).
+    std::vector<std::pair<int, QString>> palettes;
+    bool allPalettes = true;
+    for (int v = -1; v < writer.variantCount(); ++v) {
+        const QString output = v < 0 ? originalPalette : dir.filePath(writer.variantPaletteName(v));
         const QString input = guard.inputAt(output);
         if (input.isNull()) {
-            palettes << output;
+            palettes.emplace_back(v, output);
         } else {
             fail(output, OutputGuard::refusal(output, input));
             allWritten = false;
+            allPalettes = false;
         }
     }
 
     WriteReport report;
     WriteReport laterReport;
     try {
-        if (palettes.size() == 2) {
+        if (allPalettes) {
             writer.writeRecolorSet(indexed, folder, report);
         } else {
             // The set's index images without its palettes, which are written one by one below.
             const int indexImageCount = int(indexed.size());
             report.setProgress([indexImageCount](int handled) { return handled < indexImageCount; });
             writer.writeRecolorSet(indexed, folder, report);
-            for (const QString& output : palettes)
-                writer.writePalette(output == recolorPalette, output, laterReport);
+            for (const auto& [variant, output] : palettes) {
+                if (variant < 0)
+                    writer.writePalette(false, output, laterReport);
+                else
+                    writer.writeVariantPalette(variant, output, laterReport);
+            }
         }
-        if (parser.isSet(QStringLiteral("recolored")))
-            writer.writeRecoloredImages(recolored, folder, laterReport);
+        for (int v = 0; v < int(recolored.size()); ++v) {
+            if (!variantFolders)
+                writer.writeRecoloredImages(recolored[std::size_t(v)], folder, laterReport);
+            else if (prepareOutputFolder(writer.variantFolder(folder, v)))
+                writer.writeVariantRecoloredImages(v, recolored[std::size_t(v)], folder, laterReport);
+            else
+                allWritten = false;
+        }
     } catch (const std::runtime_error& error) {
         console.error(QString::fromStdString(error.what()));
         allWritten = false;

@@ -10,8 +10,10 @@
 #include "recolorset/FileError.h"
 #include "recolorset/PaletteImageFile.h"
 #include "recolorset/PaletteImageLayout.h"
+#include "recolorset/RecipesJson.h"
 #include "recolorset/RecolorSetFileName.h"
 #include "recolorset/RecolorSetNames.h"
+#include "recolorset/VariantFiles.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -32,19 +34,6 @@ QJsonValue nullable(const QString& text)
     return text.isNull() ? QJsonValue() : QJsonValue(text);
 }
 
-QJsonObject recipeFacts(const PaletteGroupRemapParams& recipe)
-{
-    return QJsonObject{
-        {QStringLiteral("hueShift"), double(recipe.hueShift)},
-        {QStringLiteral("saturationShift"), double(recipe.saturationShift)},
-        {QStringLiteral("valueShift"), double(recipe.valueShift)},
-        {QStringLiteral("hueScale"), double(recipe.hueScale)},
-        {QStringLiteral("saturationScale"), double(recipe.saturationScale)},
-        {QStringLiteral("valueScale"), double(recipe.valueScale)},
-        {QStringLiteral("transparent"), recipe.transparent},
-    };
-}
-
 // A palette the model has read: its hashes, colors and groups.
 void addPaletteFacts(const Palette& palette, QJsonObject* facts)
 {
@@ -57,7 +46,7 @@ void addPaletteFacts(const Palette& palette, QJsonObject* facts)
         groups.append(QJsonObject{
             {QStringLiteral("size"), group->GetColorCount()},
             {QStringLiteral("key"), ColorText::argb(group->GetOriginalColorCentroid().rgba())},
-            {QStringLiteral("recipe"), recipeFacts(group->GetRemapParams())},
+            {QStringLiteral("recipe"), RecipesJson::recipeObject(group->GetRemapParams())},
         });
     }
     (*facts)[QStringLiteral("groups")] = groups;
@@ -72,7 +61,7 @@ void addLayoutFacts(const PaletteImageLayout& layout, QJsonObject* facts)
     for (int g = 0; g < layout.groupCount(); ++g)
         groups.append(QJsonObject{
             {QStringLiteral("size"), double(layout.runs()[std::size_t(g)].size())},
-            {QStringLiteral("recipe"), recipeFacts(layout.storedRecipe(g))},
+            {QStringLiteral("recipe"), RecipesJson::recipeObject(layout.storedRecipe(g))},
         });
     (*facts)[QStringLiteral("groups")] = groups;
 }
@@ -85,9 +74,11 @@ InfoCommand::InfoCommand(Console& console)
                tr("[--json] FILE..."),
                tr("For a palette image: its palette hash (with and without metadata), its colors and\n"
                   "groups, and each group's size, key color and recipe. A recolor palette\n"
-                  "(Recolor_pHASH.png) is read with the groups of the original palette beside it, when\n"
-                  "there is one; alone, its own groups and recipes are shown (its colors are recolored\n"
-                  "ones, so its hash cannot be worked out). A palette written without metadata holds no\n"
+                  "(Recolor_pHASH.png, or Recolor_NAME_pHASH.png of a further variant) is read with the\n"
+                  "groups of the original palette beside it, when there is one; alone, its own groups and\n"
+                  "recipes are shown (its colors are recolored ones, so its hash cannot be worked out).\n"
+                  "Its variant's name is shown too; the JSON of a recolor palette gives its recipes to\n"
+                  "--variant NAME=FILE of export and recolor. A palette written without metadata holds no\n"
                   "groups: only its colors and the hash in its name are shown. A palette whose hash\n"
                   "differs from the one in its name is an error.\n"
                   "\n"
@@ -190,6 +181,8 @@ void InfoCommand::describeNamedPalette(const QString& fileName, const QImage& im
 {
     const RecolorSetFileName name = RecolorSetFileName::parse(fileName);
     const bool recolor = name.kind == RecolorSetFileName::Kind::RecolorPalette;
+    if (recolor)
+        (*facts)[QStringLiteral("variant")] = VariantFiles::nameOf(image, fileName);
     if (layout.isFlat()) {
         // Written without metadata: the colors in the order they were met and nothing else. The
         // hash was made from groups that the file does not hold.
@@ -365,6 +358,8 @@ QString InfoCommand::asText(const QJsonObject& facts)
         return lines.join(QLatin1Char('\n'));
     }
 
+    if (facts.contains(QStringLiteral("variant")))
+        lines << tr("  variant: %1").arg(text("variant"));
     if (flat) {
         lines << tr("  %1 colors, written without metadata: no groups, no recipes")
                      .arg(facts[QStringLiteral("colors")].toInt());

@@ -5,10 +5,11 @@
 #include <QStringList>
 
 /// The files given as sprites, without those named as tintwerk-cli's own output: index images,
-/// original and recolor palettes (RecolorSetFileName), and a recolored image NAME_Recolored.png
-/// beside a file of the sprite NAME. Run over a folder it has already written into (export -o dir
-/// dir/*.png), a command would otherwise take its earlier results for sprites, and the second run
-/// would give another palette hash and files named like Palette_pX_indexed_pY.png.
+/// original and recolor palettes, every variant's included (RecolorSetFileName), and a recolored
+/// image NAME_Recolored.png given with a file of the sprite NAME (whatever its folder, so that a
+/// variant's folder of recolored images is left out too). Run over a folder it has already written into
+/// (export -o dir dir/*.png), a command would otherwise take its earlier results for sprites, and the second
+/// run would give another palette hash and files named like Palette_pX_indexed_pY.png.
 class SpriteFiles
 {
     Q_DECLARE_TR_FUNCTIONS(SpriteFiles)

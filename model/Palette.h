@@ -35,6 +35,18 @@ public:
     void Reset();
     /// Gives every group the reset recipe.
     void ResetRemaps();
+    /// Every group's recipe, in group order.
+    std::vector<PaletteGroupRemapParams> recipes() const;
+    /// A palette of its own with these recipes, one per group in group order: the same colors
+    /// and groups in the same order, as new objects that share nothing with this palette, so
+    /// that a change to either leaves the other as it is (a copy of the palette shares its colors
+    /// and groups). Each group's remapped colors follow its new recipe. Throws
+    /// std::runtime_error when the number of recipes is not the number of groups.
+    Palette copyWithRecipes(const std::vector<PaletteGroupRemapParams>& recipes) const;
+    /// Why a recipe is beyond what a palette image may hold, for the group numbered
+    /// `groupNumber` (counted from 1): one sentence naming the field and its limits, or an empty
+    /// string when every field lies within them. LoadFromPaletteImage() refuses such recipes.
+    static QString recipeProblem(const PaletteGroupRemapParams& recipe, int groupNumber);
 
     /// Appends the image's colors that the palette lacks, in reading order (rows from the
     /// top, each from the left). Fully transparent pixels are skipped; colors that differ only

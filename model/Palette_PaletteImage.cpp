@@ -79,21 +79,29 @@ constexpr std::array<FieldRule, metadataFields> fieldRules{{
     {"value scale", -16.0f, 16.0f},
 }};
 
-PaletteGroupRemapParams recipeOf(const std::array<float, metadataFields>& fields, std::size_t group)
+// Why the fields break the rules, or an empty string.
+QString fieldsProblem(const std::array<float, metadataFields>& fields, std::size_t group)
 {
     for (std::size_t j = 0; j < metadataFields; ++j) {
         const FieldRule& rule = fieldRules[j];
         // Written so that NaN fails too.
         if (!(fields[j] >= rule.lowest && fields[j] <= rule.highest))
-            throw std::runtime_error(QStringLiteral("Invalid recolor settings in the palette metadata! "
-                                                    "Group %1 has a %2 of %3; it must lie between %4 and %5.")
-                                         .arg(group + 1)
-                                         .arg(QLatin1String(rule.name))
-                                         .arg(double(fields[j]))
-                                         .arg(double(rule.lowest))
-                                         .arg(double(rule.highest))
-                                         .toStdString());
+            return QStringLiteral("Group %1 has a %2 of %3; it must lie between %4 and %5.")
+                .arg(group + 1)
+                .arg(QLatin1String(rule.name))
+                .arg(double(fields[j]))
+                .arg(double(rule.lowest))
+                .arg(double(rule.highest));
     }
+    return QString();
+}
+
+PaletteGroupRemapParams recipeOf(const std::array<float, metadataFields>& fields, std::size_t group)
+{
+    const QString problem = fieldsProblem(fields, group);
+    if (!problem.isEmpty())
+        throw std::runtime_error(
+            (QStringLiteral("Invalid recolor settings in the palette metadata! ") + problem).toStdString());
     PaletteGroupRemapParams params;
     params.hueShift = fields[0];
     params.saturationShift = fields[1];
@@ -105,6 +113,11 @@ PaletteGroupRemapParams recipeOf(const std::array<float, metadataFields>& fields
 }
 
 } // namespace
+
+QString Palette::recipeProblem(const PaletteGroupRemapParams& recipe, int groupNumber)
+{
+    return fieldsProblem(metadataOf(recipe), std::size_t(qMax(1, groupNumber) - 1));
+}
 
 std::unique_ptr<QImage> Palette::SaveToPaletteImage(bool useRemappedColors, bool includeMetadata,
                                                     bool autosize, int width, int height) const

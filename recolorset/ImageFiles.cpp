@@ -1,5 +1,7 @@
 #include "recolorset/ImageFiles.h"
 
+#include "recolorset/VariantNameChunk.h"
+
 #include <QBuffer>
 #include <QColorSpace>
 #include <QCoreApplication>
@@ -610,7 +612,8 @@ bool appendImageData(const QImage& image, PngFilterCode code, QByteArray& file, 
 
 // Qt's writer's text chunks: every non-empty key, in key order, its name cut to 79 Latin-1
 // characters; a value of 40 characters or more compressed; a value that Latin-1 cannot hold
-// (or holding control characters) as international text in UTF-8.
+// (or holding control characters) as international text in UTF-8. A variant's name is
+// international text whatever it holds, so that readers meet one encoding for it.
 class TextChunks
 {
 public:
@@ -623,7 +626,7 @@ public:
         for (auto it = text.cbegin(); it != text.cend(); ++it) {
             const QString& value = it.value();
             const bool compressed = value.length() >= 40;
-            bool international = false;
+            bool international = it.key() == VariantNameChunk::key();
             for (const QChar c : value) {
                 const uchar cell = uchar(c.cell());
                 if (c.row() != 0 || (cell < 0x20 && cell != '\n') || (cell > 0x7e && cell < 0xa0)) {

@@ -17,6 +17,17 @@ bool isHash(const QString& text)
     return text.size() == hashLength;
 }
 
+// What RecolorSetNames::variantFileNamePart() makes of a name: never empty, never an underscore.
+bool isVariantPart(const QString& text)
+{
+    for (const QChar c : text)
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+              (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')))
+            return false;
+    return !text.isEmpty();
+}
+
 } // namespace
 
 RecolorSetFileName RecolorSetFileName::parse(const QString& fileName)
@@ -41,6 +52,18 @@ RecolorSetFileName RecolorSetFileName::parse(const QString& fileName)
         parsed.kind = Kind::OriginalPalette;
     else if (head == QLatin1String("Recolor_p"))
         parsed.kind = Kind::RecolorPalette;
+    const QLatin1String recolorStart("Recolor_");
+    const QLatin1String hashMarker("_p");
+    if (head.size() > recolorStart.size() + hashMarker.size() && head.startsWith(recolorStart) &&
+        head.endsWith(hashMarker)) {
+        const QString part =
+            head.mid(recolorStart.size(), head.size() - recolorStart.size() - hashMarker.size());
+        // An index image's marker holds an underscore, which a part never does: the kinds never meet.
+        if (isVariantPart(part)) {
+            parsed.kind = Kind::RecolorPalette;
+            parsed.variantPart = part;
+        }
+    }
     if (parsed.kind != Kind::Other)
         parsed.hash = parsed.hashPlace;
     return parsed;

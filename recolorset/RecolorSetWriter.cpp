@@ -3,6 +3,8 @@
 #include "model/Palette.h"
 #include "recolorset/ColorOrderFingerprint.h"
 #include "recolorset/RecolorSetNames.h"
+#include "recolorset/VariantNameChunk.h"
+#include "recolorset/VariantNames.h"
 #include "recolorset/WriteReport.h"
 
 #include <QDir>
@@ -11,9 +13,33 @@
 #include <stdexcept>
 
 RecolorSetWriter::RecolorSetWriter(const Palette& palette, const ExportSettings& settings)
-    : palette(palette), settings(settings), groupedColorOrder(ColorOrderFingerprint::of(palette, true)),
+    : RecolorSetWriter(palette, settings, {})
+{
+}
+
+RecolorSetWriter::RecolorSetWriter(const Palette& palette, const ExportSettings& settings,
+                                   std::vector<VariantRecipes> variantList)
+    : palette(palette), settings(settings), variants(std::move(variantList)),
+      groupedColorOrder(ColorOrderFingerprint::of(palette, true)),
       flatColorOrder(ColorOrderFingerprint::of(palette, false))
 {
+    const std::vector<PaletteGroupRemapParams> own = palette.recipes();
+    if (variants.empty())
+        variants.push_back(VariantRecipes{RecolorSetNames::defaultVariantName(), own});
+    QStringList names;
+    for (const VariantRecipes& variant : variants) {
+        if (variant.recipes.size() != own.size())
+            throw std::runtime_error(tr("The variant \"%1\" has %2 recipes for the %3 groups of the palette.")
+                                         .arg(variant.name)
+                                         .arg(variant.recipes.size())
+                                         .arg(own.size())
+                                         .toStdString());
+        const QString problem = VariantNames::problem(variant.name, names);
+        if (!problem.isEmpty())
+            throw std::runtime_error(problem.toStdString());
+        names << variant.name;
+        ownRecipes.push_back(variant.recipes == own);
+    }
 }
 
 QString RecolorSetWriter::paletteHash() const
@@ -21,12 +47,57 @@ QString RecolorSetWriter::paletteHash() const
     return palette.GetPaletteStructureMD5(settings.includeMetadata);
 }
 
-std::unique_ptr<QImage> RecolorSetWriter::paletteImage(bool useRemappedColors) const
+std::unique_ptr<QImage> RecolorSetWriter::paletteImageOf(const Palette& source, bool useRemappedColors) const
 {
-    std::unique_ptr<QImage> image = palette.SaveToPaletteImage(
+    std::unique_ptr<QImage> image = source.SaveToPaletteImage(
         useRemappedColors, settings.includeMetadata, settings.autosize, settings.width, settings.height);
     // A recolor palette's colors are the recolored ones, but it belongs to the original order.
     ColorOrderFingerprint::stamp(*image, settings.includeMetadata ? groupedColorOrder : flatColorOrder);
+    return image;
+}
+
+std::unique_ptr<QImage> RecolorSetWriter::paletteImage(bool useRemappedColors) const
+{
+    return paletteImageOf(palette, useRemappedColors);
+}
+
+template <typename Use> void RecolorSetWriter::withVariant(int variant, Use use) const
+{
+    if (ownRecipes[std::size_t(variant)]) {
+        use(palette);
+        return;
+    }
+    const Palette copy = palette.copyWithRecipes(variants[std::size_t(variant)].recipes);
+    use(copy);
+}
+
+QString RecolorSetWriter::variantPaletteName(int variant) const
+{
+    const QString hash = paletteHash();
+    return variant == 0
+               ? RecolorSetNames::recolorPaletteName(hash)
+               : RecolorSetNames::variantRecolorPaletteName(variants[std::size_t(variant)].name, hash);
+}
+
+QString RecolorSetWriter::variantFolder(const QString& folder, int variant) const
+{
+    return QDir(folder).filePath(RecolorSetNames::variantFileNamePart(variants[std::size_t(variant)].name));
+}
+
+std::unique_ptr<QImage> RecolorSetWriter::variantPaletteImageOf(const Palette& source, int variant) const
+{
+    std::unique_ptr<QImage> image = paletteImageOf(source, true);
+    const QString& name = variants[std::size_t(variant)].name;
+    // The first variant's file names no variant: unnamed, it keeps the bytes of a set without any.
+    if (variant != 0 || name != RecolorSetNames::defaultVariantName())
+        VariantNameChunk::stamp(*image, name);
+    return image;
+}
+
+std::unique_ptr<QImage> RecolorSetWriter::variantPaletteImage(int variant) const
+{
+    std::unique_ptr<QImage> image;
+    withVariant(variant, [&](const Palette& source) { image = variantPaletteImageOf(source, variant); });
     return image;
 }
 
@@ -87,6 +158,14 @@ void RecolorSetWriter::writePalette(bool useRemappedColors, const QString& fileN
     report.save(*paletteImage(useRemappedColors), fileName);
 }
 
+void RecolorSetWriter::writeVariantPalette(int variant, const QString& fileName, WriteReport& report) const
+{
+    checkNotEmpty();
+    if (!report.proceed())
+        return;
+    report.save(*variantPaletteImage(variant), fileName);
+}
+
 void RecolorSetWriter::writeRecolorSet(const ImageSet& images, const QString& folder,
                                        WriteReport& report) const
 {
@@ -97,8 +176,17 @@ void RecolorSetWriter::writeRecolorSet(const ImageSet& images, const QString& fo
         [&](const QString& base) { return RecolorSetNames::setIndexImageName(base, hash); },
         [&](const QImage& image) { return indexImage(image, settings.includeMetadata); });
     const QDir dir(folder);
-    writePalette(false, dir.filePath(RecolorSetNames::originalPaletteName(hash)), report);
-    writePalette(true, dir.filePath(RecolorSetNames::recolorPaletteName(hash)), report);
+    // The original palette holds recipes too: the first variant's, so that it reads back as the
+    // set does.
+    withVariant(0, [&](const Palette& first) {
+        if (report.proceed())
+            report.save(*paletteImageOf(first, false),
+                        dir.filePath(RecolorSetNames::originalPaletteName(hash)));
+        if (report.proceed())
+            report.save(*variantPaletteImageOf(first, 0), dir.filePath(variantPaletteName(0)));
+    });
+    for (int v = 1; v < variantCount(); ++v)
+        writeVariantPalette(v, dir.filePath(variantPaletteName(v)), report);
 }
 
 void RecolorSetWriter::writeRecoloredImages(const ImageSet& images, const QString& folder,
@@ -108,4 +196,26 @@ void RecolorSetWriter::writeRecoloredImages(const ImageSet& images, const QStrin
     writeEach(
         images, folder, report, [](const QString& base) { return RecolorSetNames::recoloredImageName(base); },
         [&](const QImage& image) { return palette.RecolorImage(image); });
+}
+
+void RecolorSetWriter::writeVariantRecoloredImages(int variant, const ImageSet& images, const QString& folder,
+                                                   WriteReport& report) const
+{
+    checkNotEmpty();
+    const QString target = variantFolder(folder, variant);
+    // A folder that cannot be made shows as every file in it failing, with the system's reason.
+    QDir().mkpath(target);
+    withVariant(variant, [&](const Palette& source) {
+        writeEach(
+            images, target, report,
+            [](const QString& base) { return RecolorSetNames::recoloredImageName(base); },
+            [&](const QImage& image) { return source.RecolorImage(image); });
+    });
+}
+
+void RecolorSetWriter::writeVariantRecoloredImages(const ImageSet& images, const QString& folder,
+                                                   WriteReport& report) const
+{
+    for (int v = 0; v < variantCount() && !report.stopped(); ++v)
+        writeVariantRecoloredImages(v, images, folder, report);
 }

@@ -195,6 +195,7 @@ void TestCliInfo::describes_data()
     QTest::newRow("lone recolor palette with a transparent group")
         << "lone/" + recolor << 0
         << QStringList{recolor + ": recolor palette image, 16 x 2\n"
+                                 "  variant: Variant 1\n"
                                  "  palette hash in its name: 9A9D1E9B (not checked: its colors are "
                                  "recolored ones)\n"
                                  "  groups and recipes of its own: the original palette ",
@@ -204,7 +205,8 @@ void TestCliInfo::describes_data()
         << QStringList();
     QTest::newRow("recolor palette beside its original")
         << "pair/" + recolor << 0
-        << QStringList{recolor + ": recolor palette image, 16 x 2\n  hash: 9A9D1E9B (with metadata)",
+        << QStringList{recolor + ": recolor palette image, 16 x 2\n  variant: Variant 1\n"
+                                 "  hash: 9A9D1E9B (with metadata)",
                        "  groups of the original palette ", groupOfTwo + ", transparent\n", blue}
         << QStringList();
     QTest::newRow("recolor palette beside an original of another grouping")

@@ -14,6 +14,10 @@ private slots:
     void parse();
     void writtenNamesReadBack_data();
     void writtenNamesReadBack();
+    void variantRecolorPalettes_data();
+    void variantRecolorPalettes();
+    void writtenNamesOfVariantsReadBack_data();
+    void writtenNamesOfVariantsReadBack();
 };
 
 void TestRecolorSetFileName::parse_data()
@@ -129,6 +133,77 @@ void TestRecolorSetFileName::writtenNamesReadBack()
     const RecolorSetFileName recolored =
         RecolorSetFileName::parse(RecolorSetNames::recoloredImageName(baseName));
     QCOMPARE(recolored.baseName, baseName + QStringLiteral("_Recolored"));
+}
+
+void TestRecolorSetFileName::variantRecolorPalettes_data()
+{
+    using Kind = RecolorSetFileName::Kind;
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("variantPart");
+    QTest::addColumn<QString>("hash");
+
+    const QString h = QStringLiteral("0A1B2C3D");
+    const QString none;
+    QTest::newRow("first variant") << "/set/Recolor_p0A1B2C3D.png" << Kind::RecolorPalette << none << h;
+    QTest::newRow("further variant") << "/set/Recolor_Night_p0A1B2C3D.png" << Kind::RecolorPalette << "Night"
+                                     << h;
+    QTest::newRow("dashes and digits")
+        << "Recolor_-a-9-_p0A1B2C3D.png" << Kind::RecolorPalette << "-a-9-" << h;
+    QTest::newRow("a dash alone") << "Recolor_-_p0A1B2C3D.png" << Kind::RecolorPalette << "-" << h;
+    // A part is never empty and never holds what variantFileNamePart() replaces.
+    QTest::newRow("empty part") << "Recolor__p0A1B2C3D.png" << Kind::Other << none << none;
+    QTest::newRow("space in the part") << "Recolor_a b_p0A1B2C3D.png" << Kind::Other << none << none;
+    QTest::newRow("accent in the part")
+        << QString::fromUtf8("Recolor_caf\xc3\xa9_p0A1B2C3D.png") << Kind::Other << none << none;
+    QTest::newRow("lower-case word") << "recolor_Night_p0A1B2C3D.png" << Kind::Other << none << none;
+    QTest::newRow("lower-case hash") << "Recolor_Night_p0a1b2c3d.png" << Kind::Other << none << none;
+    // An index image of a sprite named like a recolor palette stays an index image.
+    QTest::newRow("index image of Recolor_Night")
+        << "Recolor_Night_idx_p0A1B2C3D.png" << Kind::IndexImage << none << h;
+    QTest::newRow("set index image of Recolor_p")
+        << "Recolor_p11111111_indexed_p0A1B2C3D.png" << Kind::IndexImage << none << h;
+}
+
+void TestRecolorSetFileName::variantRecolorPalettes()
+{
+    QFETCH(QString, fileName);
+    QFETCH(RecolorSetFileName::Kind, kind);
+    QFETCH(QString, variantPart);
+    QFETCH(QString, hash);
+
+    const RecolorSetFileName parsed = RecolorSetFileName::parse(fileName);
+    QCOMPARE(int(parsed.kind), int(kind));
+    QCOMPARE(parsed.variantPart, variantPart);
+    QCOMPARE(parsed.variantPart.isNull(), variantPart.isNull());
+    QCOMPARE(parsed.hash, hash);
+
+    // Whatever a variant is named, the name written for it reads back as its part.
+    if (!variantPart.isNull()) {
+        const QString written = RecolorSetNames::variantRecolorPaletteName(variantPart, hash);
+        QCOMPARE(RecolorSetFileName::parse(written).variantPart, variantPart);
+    }
+}
+
+void TestRecolorSetFileName::writtenNamesOfVariantsReadBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Night";
+    QTest::newRow("spaces, accents and a slash") << QString::fromUtf8("Nacht \xc3\xa9t\xc3\xa9/2");
+    QTest::newRow("underscores") << "dark_blue_p";
+    QTest::newRow("named like an index image") << "a_indexed_p0A1B2C3D";
+    QTest::newRow("percent sign") << "50%2off";
+}
+
+void TestRecolorSetFileName::writtenNamesOfVariantsReadBack()
+{
+    QFETCH(QString, name);
+    const QString hash = QStringLiteral("9E8D7C6B");
+    const RecolorSetFileName parsed = RecolorSetFileName::parse(
+        QStringLiteral("/out/") + RecolorSetNames::variantRecolorPaletteName(name, hash));
+    QCOMPARE(int(parsed.kind), int(RecolorSetFileName::Kind::RecolorPalette));
+    QCOMPARE(parsed.variantPart, RecolorSetNames::variantFileNamePart(name));
+    QCOMPARE(parsed.hash, hash);
 }
 
 QTEST_GUILESS_MAIN(TestRecolorSetFileName)
