@@ -39,6 +39,7 @@ LaunchFiles LaunchFiles::sort(const QStringList& fileNames)
         const RecolorSetFileName parsed = RecolorSetFileName::parse(fileName);
         switch (parsed.kind) {
         case Kind::Other:
+        case Kind::ContactSheet:
             colorImages << fileName;
             continue;
         case Kind::IndexImage:

@@ -2,11 +2,14 @@
 
 #include "app/RecolorSetExports.h"
 
+#include "app/GalleryPictures.h"
+#include "app/ImageMenu.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
 #include "model/PaletteGroup.h"
+#include "recolorset/ContactSheet.h"
 #include "recolorset/PaletteFileContent.h"
 #include "recolorset/PaletteFileFormat.h"
 #include "recolorset/PaletteFileWriter.h"
@@ -19,7 +22,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -85,14 +90,20 @@ void RecolorSetExports::reportWriteFailures(const WriteReport& report)
         showError(tr("Some files could not be saved."), report.failures().join(QLatin1Char('\n')));
 }
 
-bool RecolorSetExports::toFolder(const QString& title, FolderExport write)
+RecolorSetWriter RecolorSetExports::writer() const
+{
+    std::vector<VariantRecipes> variants;
+    for (int v = 0; v < document.variantCount(); ++v)
+        variants.push_back(document.variantRecipes(v));
+    return RecolorSetWriter(document.palette(), settings, variants);
+}
+
+bool RecolorSetExports::toFolder(const QString& title, int steps, const FolderExport& write)
 {
     const QString chosen = prompter.getExistingDirectory(parent, title, folder);
     if (chosen.isEmpty())
         return false;
     WriteReport report;
-    // Each image's file, and the two palettes of a whole set.
-    const int steps = int(document.images().size()) + (write == &RecolorSetWriter::writeRecolorSet ? 2 : 0);
     const ProgressDisplay display = pixelsToWrite(document.images()) >= longExportPixels
                                         ? ProgressDisplay::AtOnce
                                         : ProgressDisplay::Never;
@@ -101,8 +112,7 @@ bool RecolorSetExports::toFolder(const QString& title, FolderExport write)
     report.setProgress([&progress](int handled) { return progress->advance(handled); });
     try {
         BusyCursor busy;
-        const RecolorSetWriter writer(document.palette(), settings);
-        (writer.*write)(document.images(), chosen, report);
+        write(writer(), document.images(), chosen, report);
     } catch (const std::runtime_error& error) {
         progress.reset();
         showError(QString::fromStdString(error.what()));
@@ -128,17 +138,27 @@ bool RecolorSetExports::toFolder(const QString& title, FolderExport write)
 
 bool RecolorSetExports::palette(bool useRemappedColors, const QString& title)
 {
-    const RecolorSetWriter writer(document.palette(), settings);
-    const QString hash = writer.paletteHash();
-    const QString name = useRemappedColors ? RecolorSetNames::recolorPaletteName(hash)
-                                           : RecolorSetNames::originalPaletteName(hash);
+    std::optional<RecolorSetWriter> set;
+    try {
+        set.emplace(writer());
+    } catch (const std::runtime_error& error) {
+        showError(QString::fromStdString(error.what()));
+        return false;
+    }
+    // The recolor palette is the shown variant's, under that variant's name.
+    const int shown = document.shownVariant();
+    const QString name = useRemappedColors ? set->variantPaletteName(shown)
+                                           : RecolorSetNames::originalPaletteName(set->paletteHash());
     const QString suggested = QDir(folder).filePath(name);
     const QString fileName = prompter.getSaveFileName(parent, title, suggested, tr("Image Files (*.png)"));
     if (fileName.isEmpty())
         return false;
     WriteReport report;
     try {
-        writer.writePalette(useRemappedColors, fileName, report);
+        if (useRemappedColors)
+            set->writeVariantPalette(shown, fileName, report);
+        else
+            set->writePalette(false, fileName, report);
     } catch (const std::runtime_error& error) {
         showError(QString::fromStdString(error.what()));
         return false;
@@ -149,7 +169,9 @@ bool RecolorSetExports::palette(bool useRemappedColors, const QString& title)
 
 bool RecolorSetExports::wholeSet()
 {
-    if (!toFolder(tr("Save Recolor Set"), &RecolorSetWriter::writeRecolorSet))
+    // Each image's file, the original palette and each variant's recolor palette.
+    const int steps = int(document.images().size()) + 1 + document.variantCount();
+    if (!toFolder(tr("Save Recolor Set"), steps, std::mem_fn(&RecolorSetWriter::writeRecolorSet)))
         return false;
     // Without metadata the set holds no groups and cannot be reopened as this work; with it, the
     // original palette holds the groups and recipes and the recolor palette the transparency.
@@ -157,20 +179,35 @@ bool RecolorSetExports::wholeSet()
         document.markSaved();
     PromptMessage done;
     done.text =
-        tr("Indexed versions of all open images, the original palette, and the recolor palette have all "
-           "been saved to the selected directory.");
+        document.variantCount() == 1
+            ? tr("Indexed versions of all open images, the original palette, and the recolor palette have "
+                 "all "
+                 "been saved to the selected directory.")
+            : tr("Indexed versions of all open images, the original palette, and the recolor palettes of all "
+                 "%1 variants have all been saved to the selected directory.")
+                  .arg(document.variantCount());
     prompter.showMessage(done);
     return true;
 }
 
 bool RecolorSetExports::indexImages()
 {
-    return toFolder(tr("Save Index Images"), &RecolorSetWriter::writeIndexImages);
+    return toFolder(tr("Save Index Images"), int(document.images().size()),
+                    std::mem_fn(&RecolorSetWriter::writeIndexImages));
 }
 
 bool RecolorSetExports::recoloredImages()
 {
-    return toFolder(tr("Save Recolored Images"), &RecolorSetWriter::writeRecoloredImages);
+    return toFolder(tr("Save Recolored Images"), int(document.images().size()),
+                    std::mem_fn(&RecolorSetWriter::writeRecoloredImages));
+}
+
+bool RecolorSetExports::everyVariantsRecoloredImages()
+{
+    return toFolder(tr("Save Recolored Images of Every Variant"),
+                    int(document.images().size()) * document.variantCount(),
+                    [](const RecolorSetWriter& set, const ImageSet& images, const QString& chosen,
+                       WriteReport& report) { set.writeVariantRecoloredImages(images, chosen, report); });
 }
 
 bool RecolorSetExports::recolorPalette()
@@ -183,8 +220,8 @@ bool RecolorSetExports::originalPalette()
     if (!palette(false, tr("Save Original Palette")))
         return false;
     // The original palette holds the groups and recipes only with its metadata, and never the
-    // transparency switches: those only the recolor palette's pixels show.
-    if (settings.includeMetadata && !hasTransparentGroup(document.palette()))
+    // transparency switches (those only the recolor palette's pixels show) nor a second variant.
+    if (settings.includeMetadata && !hasTransparentGroup(document.palette()) && document.variantCount() == 1)
         document.markSaved();
     return true;
 }
@@ -234,4 +271,57 @@ bool RecolorSetExports::paletteFile()
         prompter.showMessage(message);
     }
     return true;
+}
+
+bool RecolorSetExports::contactSheet()
+{
+    bool ok = false;
+    const int zoom = prompter.getInt(parent, tr("Export Contact Sheet"),
+                                     tr("Draw each pixel as a square of this many pixels:"), 2, 1, 16, &ok);
+    if (!ok)
+        return false;
+    QString hash;
+    try {
+        hash = writer().paletteHash();
+    } catch (const std::runtime_error& error) {
+        showError(QString::fromStdString(error.what()));
+        return false;
+    }
+    const QString suggested = QDir(folder).filePath(RecolorSetNames::contactSheetName(hash));
+    const QString fileName =
+        prompter.getSaveFileName(parent, tr("Export Contact Sheet"), suggested, tr("Image Files (*.png)"));
+    if (fileName.isEmpty())
+        return false;
+
+    QImage sheet;
+    try {
+        BusyCursor busy;
+        QStringList files;
+        std::vector<QImage> sprites;
+        for (const auto& [name, image] : document.images()) {
+            files << name;
+            sprites.push_back(image ? *image : QImage());
+        }
+        GalleryPictures pictures;
+        pictures.setSprites(sprites, document.palette());
+        std::vector<std::vector<QRgb>> variants;
+        QStringList variantNames;
+        for (int v = 0; v < document.variantCount(); ++v) {
+            variants.push_back(document.variantRemappedColors(v));
+            variantNames << document.variantName(v);
+        }
+        pictures.setVariantColors(std::move(variants));
+        std::vector<std::vector<QImage>> cells(sprites.size());
+        for (int s = 0; s < pictures.spriteCount(); ++s)
+            for (int v = 0; v < pictures.variantCount(); ++v)
+                cells[std::size_t(s)].push_back(pictures.straightPicture(s, v));
+        sheet = ContactSheet(ImageMenu::distinctNames(files), variantNames, std::move(cells), zoom).render();
+    } catch (const std::runtime_error& error) {
+        showError(tr("The contact sheet could not be made."), QString::fromStdString(error.what()));
+        return false;
+    }
+    WriteReport report;
+    report.save(sheet, fileName);
+    reportWriteFailures(report);
+    return report.ok();
 }

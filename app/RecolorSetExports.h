@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 class Prompter;
 class QWidget;
 class RecolorDocument;
@@ -29,14 +31,22 @@ public:
     /// Each returns true when everything asked for was written.
     bool indexImages();
     bool recoloredImages();
+    /// The recolored images of every variant, one folder per variant.
+    bool everyVariantsRecoloredImages();
+    /// The gallery as one image: every image in every variant, at a whole zoom asked for.
+    bool contactSheet();
     bool recolorPalette();
     bool originalPalette();
     bool wholeSet();
     bool paletteFile();
 
 private:
-    using FolderExport = void (RecolorSetWriter::*)(const ImageSet&, const QString&, WriteReport&) const;
-    bool toFolder(const QString& title, FolderExport write);
+    using FolderExport =
+        std::function<void(const RecolorSetWriter&, const ImageSet&, const QString&, WriteReport&)>;
+    /// Writes into a folder the user chooses, in `steps` steps of progress.
+    bool toFolder(const QString& title, int steps, const FolderExport& write);
+    /// A writer of the open set with every variant.
+    RecolorSetWriter writer() const;
     bool palette(bool useRemappedColors, const QString& title);
     void showError(const QString& text, const QString& informativeText = QString());
     void reportWriteFailures(const WriteReport& report);

@@ -225,6 +225,9 @@ void TintwerkMain::updateActions()
                             ui->actionAppend_Group_with_Selection,
                             ui->actionAdd_Color_Images,
                             ui->actionExport_Palette_File,
+                            ui->actionExport_Recolored_Images_of_Every_Variant,
+                            ui->actionExport_Contact_Sheet,
+                            ui->actionAdd_Recolor_Palettes_as_Variants,
                             ui->actionReset_Selected_Recolor}) {
         action->setEnabled(working);
     }

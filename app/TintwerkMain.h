@@ -111,6 +111,7 @@ private slots:
     void on_actionOpen_Index_Image_triggered();
     void on_actionOpen_Original_Palette_triggered();
     void on_actionOpen_Palette_as_Recolor_triggered();
+    void on_actionAdd_Recolor_Palettes_as_Variants_triggered();
     void on_actionQuit_triggered();
 
     // The views.
@@ -147,6 +148,8 @@ private slots:
     void on_actionExport_All_triggered();
     void on_actionExport_Recolored_Images_triggered();
     void on_actionExport_Palette_File_triggered();
+    void on_actionExport_Recolored_Images_of_Every_Variant_triggered();
+    void on_actionExport_Contact_Sheet_triggered();
 
     void on_actionAutomatic_Group_Generation_triggered();
     void on_actionTintwerk_Preferences_triggered();

@@ -47,3 +47,13 @@ void TintwerkMain::on_actionExport_Palette_File_triggered()
 {
     exports().paletteFile();
 }
+
+void TintwerkMain::on_actionExport_Recolored_Images_of_Every_Variant_triggered()
+{
+    exports().everyVariantsRecoloredImages();
+}
+
+void TintwerkMain::on_actionExport_Contact_Sheet_triggered()
+{
+    exports().contactSheet();
+}

@@ -8,13 +8,17 @@
 #include "app/Prompter.h"
 #include "document/RecolorDocument.h"
 #include "model/Palette.h"
+#include "model/PaletteGroup.h"
 #include "recolorset/FileError.h"
 #include "recolorset/ImageFileReader.h"
 #include "recolorset/ImageFiles.h"
 #include "recolorset/IndexImageSet.h"
 #include "recolorset/PaletteImageFile.h"
+#include "recolorset/RecolorSetFileName.h"
 #include "recolorset/RecolorSetNames.h"
+#include "recolorset/VariantFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -94,19 +98,41 @@ void TintwerkMain::openIndexImages(const QStringList& fileNames, const QString& 
     // answer of Abort, leaves the set, its groups, recipes and views as they were.
     Palette reopened;
     ImageSet images;
+    QString firstVariantName = RecolorSetNames::defaultVariantName();
+    std::vector<VariantRecipes> variants;
     try {
         const QImage paletteImage = PaletteImageFile::read(paletteFile);
         if (!confirmPaletteColors(paletteImage))
             return;
         PaletteImageFile::readOriginalPalette(reopened, paletteImage, paletteFile);
         images = IndexImageSet::decode(fileNames, reopened);
+        // Every recolor palette of the set beside the original comes back as a variant; the plain
+        // Recolor_pHASH.png, when there, is the first one, with its transparent groups.
+        variants = VariantFiles::readBeside(reopened, paletteFile);
+        QString hash = RecolorSetFileName::parse(paletteFile).hash;
+        if (hash.isNull())
+            hash = reopened.GetPaletteStructureMD5(true);
+        const QString plain =
+            QFileInfo(paletteFile).dir().filePath(RecolorSetNames::recolorPaletteName(hash));
+        if (!variants.empty() && QFileInfo::exists(plain)) {
+            for (int g = 0; g < reopened.GetPaletteGroupCount(); ++g)
+                reopened.GetPaletteGroup(g)->SetRemapParams(variants.front().recipes[std::size_t(g)]);
+            firstVariantName = variants.front().name;
+            variants.erase(variants.begin());
+        }
     } catch (const FileError& error) {
         showFileError(error);
         return;
     }
 
     clearSwatches();
-    document->replaceSet(std::move(images), std::move(reopened));
+    try {
+        document->replaceSet(std::move(images), std::move(reopened), firstVariantName, variants);
+    } catch (const std::runtime_error& error) {
+        showError(tr("The recolor palettes beside the original palette cannot all be opened."),
+                  QString::fromStdString(error.what()));
+        return;
+    }
     selectedFileName = fileNames.first();
     populateImageMenu(fileNames);
     showOpenSet();
@@ -136,6 +162,39 @@ void TintwerkMain::on_actionOpen_Original_Palette_triggered()
     if (fileName.isNull())
         return;
     loadPaletteImage(fileName, true);
+}
+
+void TintwerkMain::on_actionAdd_Recolor_Palettes_as_Variants_triggered()
+{
+    const QStringList fileNames =
+        prompter->getOpenFileNames(this, tr("Add Recolor Palettes as Variants"),
+                                   QFileInfo(selectedFileName).path(), tr("Image Files (*.png)"));
+    if (fileNames.isEmpty())
+        return;
+    std::vector<VariantRecipes> added;
+    try {
+        for (const QString& fileName : fileNames)
+            added.push_back(VariantFiles::read(document->palette(), fileName));
+    } catch (const FileError& error) {
+        showFileError(error);
+        return;
+    }
+    // A name the set has already (a second set's "Variant 1") gets a number rather than refusing
+    // the file: the names are the artist's to change afterwards.
+    QStringList taken;
+    for (VariantRecipes& variant : added) {
+        const QString name = variant.name;
+        for (int n = 2; !document->variantNameProblem(variant.name, -1).isEmpty() ||
+                        taken.contains(variant.name, Qt::CaseInsensitive);
+             ++n)
+            variant.name = QStringLiteral("%1 %2").arg(name).arg(n);
+        taken << variant.name;
+    }
+    try {
+        document->addVariants(added);
+    } catch (const std::runtime_error& error) {
+        showError(tr("The recolor palettes could not be added."), QString::fromStdString(error.what()));
+    }
 }
 
 void TintwerkMain::on_actionOpen_Palette_as_Recolor_triggered()

@@ -147,6 +147,7 @@ QJsonObject InfoCommand::describe(const QString& fileName)
         describeNamedPalette(fileName, image, layout, &facts);
         break;
     case RecolorSetFileName::Kind::IndexImage:
+    case RecolorSetFileName::Kind::ContactSheet:
         describeImage(fileName, &facts);
         break;
     case RecolorSetFileName::Kind::Other: {

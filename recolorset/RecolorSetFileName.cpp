@@ -52,6 +52,8 @@ RecolorSetFileName RecolorSetFileName::parse(const QString& fileName)
         parsed.kind = Kind::OriginalPalette;
     else if (head == QLatin1String("Recolor_p"))
         parsed.kind = Kind::RecolorPalette;
+    else if (head == QLatin1String("ContactSheet_p"))
+        parsed.kind = Kind::ContactSheet;
     const QLatin1String recolorStart("Recolor_");
     const QLatin1String hashMarker("_p");
     if (head.size() > recolorStart.size() + hashMarker.size() && head.startsWith(recolorStart) &&

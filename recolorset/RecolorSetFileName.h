@@ -25,6 +25,7 @@ public:
         IndexImage,      ///< SPRITE_indexed_pHASH.png or SPRITE_idx_pHASH.png
         OriginalPalette, ///< Palette_pHASH.png
         RecolorPalette,  ///< Recolor_pHASH.png or Recolor_PART_pHASH.png
+        ContactSheet,    ///< ContactSheet_pHASH.png
         Other,           ///< any other name, such as a sprite's
     };
 

@@ -99,6 +99,11 @@ QString variantRecolorPaletteName(const QString& variantName, const QString& has
     return QStringLiteral("Recolor_%1_p%2.png").arg(variantFileNamePart(variantName), hash);
 }
 
+QString contactSheetName(const QString& hash)
+{
+    return QStringLiteral("ContactSheet_p%1.png").arg(hash);
+}
+
 QString recoloredImageName(const QString& baseName)
 {
     return QStringLiteral("%1_Recolored.png").arg(baseName);

@@ -42,6 +42,8 @@ QString variantFileNamePart(const QString& variantName);
 /// "Recolor_%1_p%2.png": the recolor palette of a variant after the first, %1 being its name's
 /// variantFileNamePart(). The hash stays the eight characters before ".png".
 QString variantRecolorPaletteName(const QString& variantName, const QString& hash);
+/// "ContactSheet_p%1.png": every image in every variant on one sheet.
+QString contactSheetName(const QString& hash);
 /// "%1_Recolored.png": a recolored image.
 QString recoloredImageName(const QString& baseName);
 

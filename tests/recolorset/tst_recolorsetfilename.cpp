@@ -39,6 +39,8 @@ void TestRecolorSetFileName::parse_data()
     QTest::newRow("recolor palette") << "Recolor_pFFFFFFFF.png" << Kind::RecolorPalette << "Recolor_pFFFFFFFF"
                                      << "FFFFFFFF"
                                      << "FFFFFFFF";
+    QTest::newRow("contact sheet") << "/set/ContactSheet_p0A1B2C3D.png" << Kind::ContactSheet
+                                   << "ContactSheet_p0A1B2C3D" << h << h;
     QTest::newRow("sprite") << "/art/hero.png" << Kind::Other << "hero" << none << "hero.png";
     QTest::newRow("no suffix, shorter than four") << "/art/abc" << Kind::Other << "" << none << "abc";
 
