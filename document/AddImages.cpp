@@ -28,6 +28,7 @@ void AddImages::redo()
     try {
         if (!done) {
             before = PaletteGrouping::of(palette);
+            shownBefore = variants.shownId();
             const int colorCount = palette.GetPaletteColorCount();
             for (const QRgb value : gatheredValues)
                 palette.addPaletteColor(QColor::fromRgba(value));
@@ -40,9 +41,7 @@ void AddImages::redo()
             palette.appendColorObjects(addedColors);
             addedColors.clear();
             after.restoreInto(palette);
-            // The groups put back carry the recipes they were recorded with, which may be
-            // another variant's than the one shown now.
-            variants.applyShown(palette);
+            variants.fitRestored(palette, shownAfter);
         }
     } catch (const std::runtime_error& error) {
         // Only a change outside the history can make the record unfit: the step leaves the
@@ -63,12 +62,13 @@ void AddImages::undo()
     // The history is linear: when this step is undone, the palette is as the step left it.
     if (!afterRecorded) {
         after = PaletteGrouping::of(palette);
+        shownAfter = variants.shownId();
         afterRecorded = true;
     }
     try {
         before.restoreInto(palette);
         addedColors = palette.takeLastColors(addedColorCount);
-        variants.applyShown(palette);
+        variants.fitRestored(palette, shownBefore);
     } catch (const std::runtime_error& error) {
         qWarning("Undo step \"%s\" dropped: %s", qPrintable(text()), error.what());
         setObsolete(true);

@@ -45,6 +45,9 @@ private:
     int addedColorCount = 0;
     PaletteGrouping before;
     PaletteGrouping after;
+    // The variants shown when the groupings were recorded, whose recipes they carry.
+    RecolorVariants::Id shownBefore = 0;
+    RecolorVariants::Id shownAfter = 0;
     bool done = false;
     bool afterRecorded = false;
 };

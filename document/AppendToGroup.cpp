@@ -10,7 +10,7 @@ AppendToGroup::AppendToGroup(RecolorDocument* document, Palette& palette, Recolo
                              std::shared_ptr<PaletteGroup> group)
     : ChangeGrouping(document, palette, variants,
                      QCoreApplication::translate("RecolorDocument", "Append to Group"),
-                     PaletteGrouping::ofMoving(palette, colors, group.get())),
+                     PaletteGrouping::ofMoving(palette, colors, group.get()), variants.shownId()),
       colors(std::move(colors)), group(std::move(group))
 {
 }

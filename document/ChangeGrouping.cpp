@@ -9,13 +9,16 @@
 
 ChangeGrouping::ChangeGrouping(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
                                const QString& text, Edits edits)
-    : ChangeGrouping(document, palette, variants, text, PaletteGrouping::of(palette), edits)
+    : ChangeGrouping(document, palette, variants, text, PaletteGrouping::of(palette), variants.shownId(),
+                     edits)
 {
 }
 
 ChangeGrouping::ChangeGrouping(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
-                               const QString& text, PaletteGrouping before, Edits edits)
-    : QUndoCommand(text), document(document), palette(palette), variants(variants), before(std::move(before))
+                               const QString& text, PaletteGrouping before,
+                               RecolorVariants::Id shownWhenRecorded, Edits edits)
+    : QUndoCommand(text), document(document), palette(palette), variants(variants), before(std::move(before)),
+      shownBefore(shownWhenRecorded)
 {
     if (edits == Edits::ShownRecipes) {
         editedVariant = variants.shownId();
@@ -27,7 +30,7 @@ void ChangeGrouping::redo()
 {
     showEditedVariant();
     if (edited) {
-        if (putBack(after) && editedVariant != 0)
+        if (putBack(after, shownAfter) && editedVariant != 0)
             variants.recipesOf(editedVariant) = recipesAfter;
     } else {
         edit(palette);
@@ -40,9 +43,6 @@ void ChangeGrouping::redo()
             recipesAfter = recipes;
         }
     }
-    // The groups put back carry the recipes they were recorded with, which may be another
-    // variant's than the one shown now.
-    variants.applyShown(palette);
     emit document->groupsChanged();
 }
 
@@ -54,11 +54,11 @@ void ChangeGrouping::undo()
     // Only the groups the edit can have changed are recorded, as they were for the undo.
     if (!afterRecorded) {
         after = PaletteGrouping::ofChangedSince(palette, before);
+        shownAfter = variants.shownId();
         afterRecorded = true;
     }
-    if (putBack(before) && editedVariant != 0)
+    if (putBack(before, shownBefore) && editedVariant != 0)
         variants.recipesOf(editedVariant) = recipesBefore;
-    variants.applyShown(palette);
     emit document->groupsChanged();
 }
 
@@ -68,10 +68,11 @@ void ChangeGrouping::showEditedVariant()
         emit document->shownVariantChanged(variants.shownPosition());
 }
 
-bool ChangeGrouping::putBack(const PaletteGrouping& grouping)
+bool ChangeGrouping::putBack(const PaletteGrouping& grouping, RecolorVariants::Id shownWhenRecorded)
 {
     try {
         grouping.restoreInto(palette);
+        variants.fitRestored(palette, shownWhenRecorded);
         return true;
     } catch (const std::runtime_error& error) {
         // Only groups changed outside the history can differ from what the record expects.

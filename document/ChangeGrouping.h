@@ -30,9 +30,11 @@ protected:
     ChangeGrouping(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
                    const QString& text, Edits edits = Edits::Groups);
     /// The grouping before the edit is given: recorded by a step whose edit has been made
-    /// already, or recorded only as far as the edit can change it.
+    /// already, or recorded only as far as the edit can change it, while `shownWhenRecorded` was
+    /// the shown variant.
     ChangeGrouping(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
-                   const QString& text, PaletteGrouping before, Edits edits = Edits::Groups);
+                   const QString& text, PaletteGrouping before, RecolorVariants::Id shownWhenRecorded,
+                   Edits edits = Edits::Groups);
 
     /// Makes the edit on the palette; runs once.
     virtual void edit(Palette& palette) = 0;
@@ -43,11 +45,14 @@ protected:
     RecolorVariants& variants;
 
 private:
-    bool putBack(const PaletteGrouping& grouping);
+    bool putBack(const PaletteGrouping& grouping, RecolorVariants::Id shownWhenRecorded);
     void showEditedVariant();
 
     PaletteGrouping before;
     PaletteGrouping after;
+    // The variants shown when the groupings were recorded, whose recipes they carry.
+    RecolorVariants::Id shownBefore;
+    RecolorVariants::Id shownAfter = 0;
     bool edited = false;
     bool afterRecorded = false;
     // For an edit of recipes: the variant edited (0 for a group edit), its recipes before and

@@ -9,7 +9,7 @@ CreateGroup::CreateGroup(RecolorDocument* document, Palette& palette, RecolorVar
                          std::vector<std::shared_ptr<PaletteColor>> colors)
     : ChangeGrouping(document, palette, variants,
                      QCoreApplication::translate("RecolorDocument", "Create Group"),
-                     PaletteGrouping::ofMoving(palette, colors, nullptr)),
+                     PaletteGrouping::ofMoving(palette, colors, nullptr), variants.shownId()),
       colors(std::move(colors))
 {
 }

@@ -24,7 +24,7 @@ GroupRecipes GroupRecipes::of(const Palette& palette, const VariantRecipes& vari
     return made;
 }
 
-PaletteGroupRemapParams GroupRecipes::of(const PaletteGroup& group) const
+PaletteGroupRemapParams GroupRecipes::recipeOf(const PaletteGroup& group) const
 {
     const auto found = entries.find(&group);
     if (found == entries.end() || found->second.group.expired())

@@ -23,7 +23,7 @@ public:
     static GroupRecipes of(const Palette& palette, const VariantRecipes& variant);
 
     /// The group's recipe: the reset recipe when none was given to this object.
-    PaletteGroupRemapParams of(const PaletteGroup& group) const;
+    PaletteGroupRemapParams recipeOf(const PaletteGroup& group) const;
     /// Gives the group this recipe.
     void set(const std::shared_ptr<PaletteGroup>& group, const PaletteGroupRemapParams& recipe);
     /// Gives every group of the palette the recipe it carries now.

@@ -37,12 +37,14 @@ void refuseName(const QString& problem)
 class RecolorDocument::RegroupingState
 {
 public:
-    explicit RegroupingState(const Palette& palette) : before(PaletteGrouping::of(palette))
+    RegroupingState(const Palette& palette, RecolorVariants::Id shown)
+        : before(PaletteGrouping::of(palette)), shownBefore(shown)
     {
         for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
             groupsBefore.insert(palette.GetPaletteGroup(g).get());
     }
     PaletteGrouping before;
+    RecolorVariants::Id shownBefore;
     // Kept alive by `before`, so that no group made since can have the address of one of them.
     std::unordered_set<const PaletteGroup*> groupsBefore;
 };
@@ -151,9 +153,9 @@ void RecolorDocument::resetRecipes()
 void RecolorDocument::changeRecipe(std::shared_ptr<PaletteGroup> group, const PaletteGroupRemapParams& recipe,
                                    RecipeControl control, bool continuing)
 {
-    const PaletteGroupRemapParams before = variants->at(variants->shownPosition()).recipes.of(*group);
-    const bool previewed = previewedGroup == group;
-    if (previewed)
+    const bool previewed = isPreviewed(*group);
+    const PaletteGroupRemapParams before = previewed ? recipeBeforePreview : group->GetRemapParams();
+    if (previewedGroup == group)
         previewedGroup.reset();
     if (!continuing && sameRecipe(before, recipe)) {
         if (previewed) {
@@ -169,20 +171,14 @@ void RecolorDocument::changeRecipe(std::shared_ptr<PaletteGroup> group, const Pa
 void RecolorDocument::previewRecipe(std::shared_ptr<PaletteGroup> group,
                                     const PaletteGroupRemapParams& recipe)
 {
-    if (previewedGroup != group) {
-        revertRecipePreview();
-        previewedGroup = group;
-    }
+    startPreview(group);
     group->SetRemapParams(recipe);
     emit recipeChanged(group);
 }
 
 void RecolorDocument::previewKeyColor(std::shared_ptr<PaletteGroup> group, const QColor& keyColor)
 {
-    if (previewedGroup != group) {
-        revertRecipePreview();
-        previewedGroup = group;
-    }
+    startPreview(group);
     group->SetRemapParams(keyColor);
     emit recipeChanged(group);
 }
@@ -192,8 +188,26 @@ void RecolorDocument::revertRecipePreview()
     if (!previewedGroup)
         return;
     const std::shared_ptr<PaletteGroup> group = std::move(previewedGroup);
-    group->SetRemapParams(variants->at(variants->shownPosition()).recipes.of(*group));
+    // A step that showed another variant has given the group that variant's recipe already.
+    if (previewedVariant != variants->shownId())
+        return;
+    group->SetRemapParams(recipeBeforePreview);
     emit recipeChanged(group);
+}
+
+void RecolorDocument::startPreview(const std::shared_ptr<PaletteGroup>& group)
+{
+    if (isPreviewed(*group))
+        return;
+    revertRecipePreview();
+    previewedGroup = group;
+    previewedVariant = variants->shownId();
+    recipeBeforePreview = group->GetRemapParams();
+}
+
+bool RecolorDocument::isPreviewed(const PaletteGroup& group) const
+{
+    return previewedGroup.get() == &group && previewedVariant == variants->shownId();
 }
 
 void RecolorDocument::loadGroups(const QImage& paletteImage, const QString& fileName)
@@ -201,7 +215,7 @@ void RecolorDocument::loadGroups(const QImage& paletteImage, const QString& file
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
     PaletteImageFile::readGroups(*livePalette, paletteImage, fileName);
     history->push(new RecordedGroupingChange(this, *livePalette, *variants, tr("Open Original Palette"),
-                                             std::move(before)));
+                                             std::move(before), variants->shownId()));
 }
 
 void RecolorDocument::loadRecipes(const QImage& paletteImage, const QString& fileName)
@@ -209,7 +223,8 @@ void RecolorDocument::loadRecipes(const QImage& paletteImage, const QString& fil
     PaletteGrouping before = PaletteGrouping::of(*livePalette);
     PaletteImageFile::readRecipes(*livePalette, paletteImage, fileName);
     history->push(new RecordedGroupingChange(this, *livePalette, *variants, tr("Open Recolor Palette"),
-                                             std::move(before), ChangeGrouping::Edits::ShownRecipes));
+                                             std::move(before), variants->shownId(),
+                                             ChangeGrouping::Edits::ShownRecipes));
 }
 
 int RecolorDocument::variantCount() const
@@ -234,16 +249,18 @@ QString RecolorDocument::defaultVariantName()
 
 PaletteGroupRemapParams RecolorDocument::variantRecipe(int variant, const PaletteGroup& group) const
 {
-    return variants->at(variant).recipes.of(group);
+    if (variant != shownVariant())
+        return variants->at(variant).recipes.recipeOf(group);
+    // The palette's groups carry the shown variant's recipes.
+    return isPreviewed(group) ? recipeBeforePreview : group.GetRemapParams();
 }
 
 VariantRecipes RecolorDocument::variantRecipes(int variant) const
 {
-    const RecolorVariants::Variant& chosen = variants->at(variant);
-    VariantRecipes recipes{chosen.name, {}};
+    VariantRecipes recipes{variantName(variant), {}};
     recipes.recipes.reserve(std::size_t(livePalette->GetPaletteGroupCount()));
     for (int g = 0; g < livePalette->GetPaletteGroupCount(); ++g)
-        recipes.recipes.push_back(chosen.recipes.of(*livePalette->GetPaletteGroup(g)));
+        recipes.recipes.push_back(variantRecipe(variant, *livePalette->GetPaletteGroup(g)));
     return recipes;
 }
 
@@ -262,7 +279,7 @@ std::vector<QRgb> RecolorDocument::variantRemappedColors(int variant) const
     std::unique_ptr<ColorIdentityIndex> positions;
     for (int g = 0; g < livePalette->GetPaletteGroupCount(); ++g) {
         const PaletteGroup& group = *livePalette->GetPaletteGroup(g);
-        const PaletteGroupRemapParams recipe = recipes.of(group);
+        const PaletteGroupRemapParams recipe = recipes.recipeOf(group);
         if (sameRecipe(recipe, group.GetRemapParams()))
             continue;
         if (!positions)
@@ -298,6 +315,8 @@ void RecolorDocument::showVariant(int variant)
         return;
     // Showing gives the previewed group the recipe of the variant shown.
     previewedGroup.reset();
+    if (regrouping)
+        keepRegroupedRecipes(*regrouping);
     variants->show(id, *livePalette);
     emit shownVariantChanged(variant);
 }
@@ -306,8 +325,11 @@ void RecolorDocument::addVariant(const QString& name)
 {
     refuseName(variantNameProblem(name, -1));
     revertRecipePreview();
+    // The copy takes what the palette shows, and the recipes of groups out of it as kept.
+    GroupRecipes copied = variants->shownRecipes();
+    copied.takeFrom(*livePalette);
     std::vector<RecolorVariants::Variant> added;
-    added.push_back(variants->make(name, variants->at(variants->shownPosition()).recipes));
+    added.push_back(variants->make(name, std::move(copied)));
     history->push(new AddVariants(this, *livePalette, *variants, tr("New Variant"), std::move(added)));
 }
 
@@ -358,7 +380,7 @@ void RecolorDocument::moveVariant(int from, int to)
 
 void RecolorDocument::beginRegrouping()
 {
-    regrouping = std::make_unique<RegroupingState>(*livePalette);
+    regrouping = std::make_unique<RegroupingState>(*livePalette, variants->shownId());
 }
 
 void RecolorDocument::previewRegrouping(const std::function<void(Palette&)>& regroup)
@@ -395,11 +417,11 @@ void RecolorDocument::finishRegrouping(bool keep)
     if (keep) {
         keepRegroupedRecipes(*state);
         history->push(new RecordedGroupingChange(this, *livePalette, *variants,
-                                                 tr("Automatic Group Generation"), std::move(state->before)));
+                                                 tr("Automatic Group Generation"), std::move(state->before),
+                                                 state->shownBefore));
     } else {
         state->before.restoreInto(*livePalette);
-        // Another variant may have been shown since the grouping was recorded.
-        variants->applyShown(*livePalette);
+        variants->fitRestored(*livePalette, state->shownBefore);
         emit groupsChanged();
     }
 }

@@ -174,13 +174,18 @@ private:
     void checkVariant(int variant) const;
     class RegroupingState;
     void keepRegroupedRecipes(const RegroupingState& state);
+    void startPreview(const std::shared_ptr<PaletteGroup>& group);
+    // Whether the group's recipe is previewed in the variant shown.
+    bool isPreviewed(const PaletteGroup& group) const;
 
     std::unique_ptr<Palette> livePalette;
     ImageSet openImages;
     QUndoStack* history = nullptr;
     std::unique_ptr<RecolorVariants> variants;
     std::unique_ptr<RegroupingState> regrouping;
-    // The group whose recipe is previewed; its recipe from before is the shown variant's.
+    // The group whose recipe is previewed, in which variant, and its recipe from before.
     std::shared_ptr<PaletteGroup> previewedGroup;
+    quint64 previewedVariant = 0;
+    PaletteGroupRemapParams recipeBeforePreview;
     bool lastReportedModified = false;
 };

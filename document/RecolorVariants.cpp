@@ -110,14 +110,20 @@ bool RecolorVariants::show(Id id, Palette& palette)
 
 void RecolorVariants::applyShown(Palette& palette) const
 {
-    const GroupRecipes& recipes = at(shownPosition()).recipes;
+    const GroupRecipes& recipes = shownRecipes();
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
         const std::shared_ptr<PaletteGroup> group = palette.GetPaletteGroup(g);
-        const PaletteGroupRemapParams recipe = recipes.of(*group);
+        const PaletteGroupRemapParams recipe = recipes.recipeOf(*group);
         // A group whose recipe is the same to the bit has the remapped colors that recipe makes.
         if (!sameRecipe(recipe, group->GetRemapParams()))
             group->SetRemapParams(recipe);
     }
+}
+
+void RecolorVariants::fitRestored(Palette& palette, Id shownWhenRecorded) const
+{
+    if (shownWhenRecorded != shown)
+        applyShown(palette);
 }
 
 QString RecolorVariants::nameProblem(const QString& name, const QStringList& taken)

@@ -11,8 +11,9 @@
 class Palette;
 
 /// The recolor variants of the open set in their order, and which one is shown. The recipes of
-/// every variant are held here, the shown one's too; the palette's groups carry a copy of the
-/// shown variant's, put there by show() and applyShown().
+/// every variant are held here, the shown one's too: every step that changes recipes writes
+/// them here as well as onto the palette. The palette's groups carry the shown variant's recipes,
+/// put there by show(), and are what the document reads of the shown variant.
 ///
 /// Each variant has a serial id that no other variant of the store ever gets, so that a step of
 /// the history finds its variant however often it was renamed, moved, deleted and brought back
@@ -43,6 +44,7 @@ public:
     int shownPosition() const { return positionOf(shown); }
     /// The variant's recipes, to change.
     GroupRecipes& recipesOf(Id id);
+    const GroupRecipes& shownRecipes() const { return at(shownPosition()).recipes; }
 
     /// A new variant with a new id, not yet in the list.
     Variant make(const QString& name, GroupRecipes recipes);
@@ -60,6 +62,10 @@ public:
     bool show(Id id, Palette& palette);
     /// Gives each of the palette's groups the shown variant's recipe where it carries another.
     void applyShown(Palette& palette) const;
+    /// To be called once groups were put back as recorded while `shownWhenRecorded` was shown,
+    /// with that variant's recipes: when another is shown now, the palette takes its recipes.
+    /// Otherwise the groups keep the recipes they were recorded with, as with a single variant.
+    void fitRestored(Palette& palette, Id shownWhenRecorded) const;
 
     /// Why a variant cannot be named `name` beside variants of the names taken, or an empty
     /// string when it can.

@@ -2,7 +2,8 @@
 
 RecordedGroupingChange::RecordedGroupingChange(RecolorDocument* document, Palette& palette,
                                                RecolorVariants& variants, const QString& text,
-                                               PaletteGrouping before, Edits edits)
-    : ChangeGrouping(document, palette, variants, text, std::move(before), edits)
+                                               PaletteGrouping before, RecolorVariants::Id shownWhenRecorded,
+                                               Edits edits)
+    : ChangeGrouping(document, palette, variants, text, std::move(before), shownWhenRecorded, edits)
 {
 }

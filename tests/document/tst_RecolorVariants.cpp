@@ -82,10 +82,19 @@ std::vector<QByteArray> recipeBitsOf(const RecolorDocument& document, int varian
     return bits;
 }
 
-// Whether the palette shows the shown variant: its groups carry that variant's recipes.
-bool paletteShowsItsVariant(const RecolorDocument& document)
+// Whether the palette carries the shown variant's recipes as the document keeps them: showing
+// each other variant and this one again gives the palette back to the bit.
+bool paletteShowsItsVariant(RecolorDocument& document)
 {
-    return PaletteState::of(document.palette()).recipes == recipeBitsOf(document, document.shownVariant());
+    const int shown = document.shownVariant();
+    const PaletteState now = PaletteState::of(document.palette());
+    for (int v = 0; v < document.variantCount(); ++v) {
+        document.showVariant(v);
+        document.showVariant(shown);
+        if (PaletteState::of(document.palette()) != now)
+            return false;
+    }
+    return true;
 }
 
 // The remapped colors of every variant are read off the palette with that variant shown; the
