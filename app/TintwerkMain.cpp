@@ -75,8 +75,10 @@ TintwerkMain::TintwerkMain(QWidget* parent)
         *document, [this]() -> Prompter& { return *prompter; }, variantMenu, variantBar, this);
 
     galleryDock = new GalleryDock(*document, this);
-    ui->menuView->addSeparator();
-    ui->menuView->addAction(galleryDock->toggleAction());
+    // Beside the other views' Show switches.
+    const QList<QAction*> viewItems = ui->menuView->actions();
+    ui->menuView->insertAction(viewItems.value(viewItems.indexOf(ui->actionShow_Remapped_Color) + 1),
+                               galleryDock->toggleAction());
     connect(galleryDock, &GalleryDock::cellChosen, this, [this](const QString& fileName, int variant) {
         if (fileName != selectedFileName) {
             imageMenu->setImages(imageMenu->fileNames(), fileName);

@@ -126,15 +126,17 @@ void TestTintwerkMain::menusInOrder()
     for (const QAction* action : window.menuBar()->actions())
         titles << action->menu()->objectName() + QLatin1Char('=') + action->text();
     QCOMPARE(titles, (QStringList{"menuFile=File", "menuHistory=Edit", "menuEdit=Selection",
-                                  "menuClusters=Color Groups", "menuView=View", "menuImages=Images"}));
+                                  "menuClusters=Color Groups", "menuView=View", "menuVariants=Variants",
+                                  "menuImages=Images"}));
 
     QCOMPARE(describeMenu(child<QMenu>(window, "menuFile")),
              QStringLiteral(
                  "actionOpen_Color_Image actionAdd_Color_Images actionOpen_Index_Image - "
                  "actionOpen_Original_Palette "
-                 "actionOpen_Palette_as_Recolor - actionExport_All - actionExport_Index_Image "
-                 "actionExport_Original_Palette actionExport_Recolor_Palette "
-                 "actionExport_Recolored_Images actionExport_Palette_File - actionTintwerk_Preferences - "
+                 "actionOpen_Palette_as_Recolor actionAdd_Recolor_Palettes_as_Variants - actionExport_All - "
+                 "actionExport_Index_Image actionExport_Original_Palette actionExport_Recolor_Palette "
+                 "actionExport_Recolored_Images actionExport_Recolored_Images_of_Every_Variant "
+                 "actionExport_Contact_Sheet actionExport_Palette_File - actionTintwerk_Preferences - "
                  "actionQuit"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuHistory")), QStringLiteral("actionUndo actionRedo"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuEdit")),
@@ -146,8 +148,12 @@ void TestTintwerkMain::menusInOrder()
                             "actionReset_Recolors actionReset_Groups"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuView")),
              QStringLiteral("actionZoom_In actionZoom_Out actionZoom_Fit - actionShow_Original_Color "
-                            "actionShow_Control_Map actionShow_Remapped_Color - actionShow_Range_Buttons - "
-                            "actionAbout_Tintwerk"));
+                            "actionShow_Control_Map actionShow_Remapped_Color actionShow_Gallery - "
+                            "actionShow_Range_Buttons - actionAbout_Tintwerk"));
+    QCOMPARE(describeMenu(child<QMenu>(window, "menuVariants")),
+             QStringLiteral("actionNew_Variant actionRename_Variant actionDelete_Variant - "
+                            "actionMove_Variant_Left actionMove_Variant_Right - actionNext_Variant "
+                            "actionPrevious_Variant"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuImages")), QStringLiteral("actionNo_Images_Loaded"));
 }
 
