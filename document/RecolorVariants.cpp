@@ -3,6 +3,7 @@
 #include "document/SameRecipe.h"
 #include "model/Palette.h"
 #include "recolorset/RecolorSetNames.h"
+#include "recolorset/VariantNames.h"
 
 #include <QCoreApplication>
 
@@ -128,18 +129,6 @@ void RecolorVariants::fitRestored(Palette& palette, Id shownWhenRecorded) const
 
 QString RecolorVariants::nameProblem(const QString& name, const QStringList& taken)
 {
-    if (name.trimmed().isEmpty())
-        return QCoreApplication::translate("RecolorDocument", "A variant needs a name.");
-    for (const QString& other : taken)
-        if (name.compare(other, Qt::CaseInsensitive) == 0)
-            return QCoreApplication::translate("RecolorDocument", "A variant named \"%1\" exists already.")
-                .arg(other);
-    // Each variant's recolor palette is a file of its own, and a file system may ignore case.
-    const QString fileName = RecolorSetNames::variantFileNamePart(name);
-    for (const QString& other : taken)
-        if (fileName.compare(RecolorSetNames::variantFileNamePart(other), Qt::CaseInsensitive) == 0)
-            return QCoreApplication::translate("RecolorDocument",
-                                               "\"%1\" would be written to the same file name as \"%2\".")
-                .arg(name, other);
-    return {};
+    // The command line names variants by the same rules.
+    return VariantNames::problem(name, taken);
 }

@@ -470,17 +470,29 @@ void TestRecolorVariants::nameRules_data()
     QTest::newRow("empty") << "" << -1 << noName;
     QTest::newRow("only whitespace") << QStringLiteral(" \t\u00a0 ") << -1 << noName;
     QTest::newRow("emptied on rename") << "" << 2 << noName;
-    QTest::newRow("same ignoring case") << "rED" << -1 << "A variant named \"Red\" exists already.";
-    QTest::newRow("another's on rename") << "blue" << 0 << "A variant named \"Blue\" exists already.";
-    QTest::newRow("same file name") << "Red team" << -1
-                                    << "\"Red team\" would be written to the same file name as \"Red-team\".";
+    QTest::newRow("same ignoring case")
+        << "rED" << -1
+        << "The name \"rED\" is taken by the variant \"Red\"; names that differ only in case are alike.";
+    QTest::newRow("another's on rename")
+        << "blue" << 0
+        << "The name \"blue\" is taken by the variant \"Blue\"; names that differ only in case are alike.";
+    QTest::newRow("same file name")
+        << "Red team" << -1
+        << "The names \"Red team\" and \"Red-team\" would give the same file names (\"Red-team\"); the "
+           "characters other than letters, digits and \"-\" become \"-\" in them.";
     QTest::newRow("same file name ignoring case")
-        << "RED_TEAM" << -1 << "\"RED_TEAM\" would be written to the same file name as \"Red-team\".";
+        << "RED_TEAM" << -1
+        << "The names \"RED_TEAM\" and \"Red-team\" would give the same file names (\"RED-TEAM\"); the "
+           "characters other than letters, digits and \"-\" become \"-\" in them.";
     QTest::newRow("slash makes the same file name")
-        << "Red/team" << 0 << "\"Red/team\" would be written to the same file name as \"Red-team\".";
+        << "Red/team" << 0
+        << "The names \"Red/team\" and \"Red-team\" would give the same file names (\"Red-team\"); the "
+           "characters other than letters, digits and \"-\" become \"-\" in them.";
     QTest::newRow("accent makes the same file name")
         << QStringLiteral("Red\u00e9team") << -1
-        << QStringLiteral("\"Red\u00e9team\" would be written to the same file name as \"Red-team\".");
+        << QStringLiteral(
+               "The names \"Red\u00e9team\" and \"Red-team\" would give the same file names (\"Red-team\"); "
+               "the characters other than letters, digits and \"-\" become \"-\" in them.");
     QTest::newRow("accents, spaces and slash kept") << QStringLiteral("  Rouge \u00e9t\u00e9/2 ") << -1 << "";
     QTest::newRow("own name in other case") << "BLUE" << 2 << "";
     QTest::newRow("own file name") << "Red_team" << 1 << "";
@@ -725,7 +737,8 @@ void TestRecolorVariants::addedVariantsTakeTheirRecipes()
     std::vector<VariantRecipes> twice = added;
     twice[1].name = QStringLiteral("night");
     QCOMPARE(thrownBy([&]() { document->addVariants(twice); }),
-             QStringLiteral("A variant named \"Night\" exists already."));
+             QStringLiteral("The name \"night\" is taken by the variant \"Night\"; names that differ only in "
+                            "case are alike."));
     QVERIFY(stateOf(*document) == before);
     QCOMPARE(document->undoStack()->count(), steps);
 
