@@ -158,6 +158,11 @@ void TestCliSafety::neverWritesOverAnInput_data()
                        "{dir}/Palette_p{hash}.png, {dir}/Recolor_p{hash}.png, " +
                        indexA + ", " + indexB + "."}
         << QStringList() << QStringList();
+    QTest::newRow("export beside a contact sheet")
+        << QStringList{"a.png>ContactSheet_p{hash}.png"}
+        << QStringList{"export", "--groups", "3", "-o", "{dir}", "{all}"} << 1 << 0
+        << QStringList{"Left out 5 file(s)", "{dir}/ContactSheet_p{hash}.png"} << QStringList()
+        << QStringList();
     QTest::newRow("export with recolored images twice")
         << QStringList() << QStringList{"export", "--groups", "3", "--recolored", "-o", "{dir}", "{all}"} << 2
         << 0 << QStringList{"Left out 6 file(s)", "{dir}/a_Recolored.png", "{dir}/b_Recolored.png"}
