@@ -18,7 +18,6 @@
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/VariantFiles.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -100,6 +99,7 @@ void TintwerkMain::openIndexImages(const QStringList& fileNames, const QString& 
     ImageSet images;
     QString firstVariantName = RecolorSetNames::defaultVariantName();
     std::vector<VariantRecipes> variants;
+    QStringList skipped;
     try {
         const QImage paletteImage = PaletteImageFile::read(paletteFile);
         if (!confirmPaletteColors(paletteImage))
@@ -107,14 +107,11 @@ void TintwerkMain::openIndexImages(const QStringList& fileNames, const QString& 
         PaletteImageFile::readOriginalPalette(reopened, paletteImage, paletteFile);
         images = IndexImageSet::decode(fileNames, reopened);
         // Every recolor palette of the set beside the original comes back as a variant; the plain
-        // Recolor_pHASH.png, when there, is the first one, with its transparent groups.
-        variants = VariantFiles::readBeside(reopened, paletteFile);
-        QString hash = RecolorSetFileName::parse(paletteFile).hash;
-        if (hash.isNull())
-            hash = reopened.GetPaletteStructureMD5(true);
-        const QString plain =
-            QFileInfo(paletteFile).dir().filePath(RecolorSetNames::recolorPaletteName(hash));
-        if (!variants.empty() && QFileInfo::exists(plain)) {
+        // Recolor_pHASH.png, when there, is the first one, with its transparent groups. One that
+        // does not fit (left from another palette of the same hash) is told about, not opened.
+        QStringList read;
+        variants = VariantFiles::readBeside(reopened, paletteFile, read, skipped);
+        if (!variants.empty() && RecolorSetFileName::parse(read.constFirst()).variantPart.isNull()) {
             for (int g = 0; g < reopened.GetPaletteGroupCount(); ++g)
                 reopened.GetPaletteGroup(g)->SetRemapParams(variants.front().recipes[std::size_t(g)]);
             firstVariantName = variants.front().name;
@@ -136,6 +133,9 @@ void TintwerkMain::openIndexImages(const QStringList& fileNames, const QString& 
     selectedFileName = fileNames.first();
     populateImageMenu(fileNames);
     showOpenSet();
+    if (!skipped.isEmpty())
+        showError(tr("Some recolor palettes beside the original palette were not opened as variants."),
+                  skipped.join(QLatin1Char('\n')));
 }
 
 void TintwerkMain::openLaunchFiles(const LaunchFiles& launch)

@@ -44,6 +44,23 @@ QStringList VariantFiles::recolorPalettesIn(const QString& folder, const QString
 std::vector<VariantRecipes> VariantFiles::readBeside(const Palette& palette,
                                                      const QString& originalPaletteFile)
 {
+    return readBesideWith(palette, originalPaletteFile, nullptr, [](const FileError& error) { throw error; });
+}
+
+std::vector<VariantRecipes> VariantFiles::readBeside(const Palette& palette,
+                                                     const QString& originalPaletteFile,
+                                                     QStringList& readFiles, QStringList& skipped)
+{
+    return readBesideWith(palette, originalPaletteFile, &readFiles, [&skipped](const FileError& error) {
+        skipped << error.text() + QLatin1Char(' ') + error.detail();
+    });
+}
+
+std::vector<VariantRecipes> VariantFiles::readBesideWith(const Palette& palette,
+                                                         const QString& originalPaletteFile,
+                                                         QStringList* readFiles,
+                                                         const std::function<void(const FileError&)>& refuse)
+{
     const RecolorSetFileName original = RecolorSetFileName::parse(originalPaletteFile);
     const QString hash = original.kind == RecolorSetFileName::Kind::OriginalPalette
                              ? original.hash
@@ -52,23 +69,35 @@ std::vector<VariantRecipes> VariantFiles::readBeside(const Palette& palette,
     QStringList names;
     QStringList files;
     for (const QString& file : recolorPalettesIn(QFileInfo(originalPaletteFile).path(), hash)) {
-        VariantRecipes variant = read(palette, file);
+        VariantRecipes variant;
+        try {
+            variant = read(palette, file);
+        } catch (const FileError& error) {
+            refuse(error);
+            continue;
+        }
         const QString problem = VariantNames::problem(variant.name, names);
         if (!problem.isEmpty()) {
             const QString shown = QDir::toNativeSeparators(file);
-            for (int i = 0; i < names.size(); ++i)
+            QString clashing;
+            for (int i = 0; i < names.size() && clashing.isNull(); ++i)
                 if (!VariantNames::problem(variant.name, {names[i]}).isEmpty())
-                    throw FileError(file,
-                                    tr("The recolor palette %1 cannot be read beside %2.")
-                                        .arg(shown, QDir::toNativeSeparators(files[i])),
-                                    problem);
-            throw FileError(file, tr("The recolor palette %1 cannot be read as a variant.").arg(shown),
-                            problem);
+                    clashing = files[i];
+            refuse(clashing.isNull()
+                       ? FileError(file, tr("The recolor palette %1 cannot be read as a variant.").arg(shown),
+                                   problem)
+                       : FileError(file,
+                                   tr("The recolor palette %1 cannot be read beside %2.")
+                                       .arg(shown, QDir::toNativeSeparators(clashing)),
+                                   problem));
+            continue;
         }
         names << variant.name;
         files << file;
         variants.push_back(std::move(variant));
     }
+    if (readFiles)
+        *readFiles = files;
     return variants;
 }
 

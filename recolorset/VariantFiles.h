@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
+class FileError;
 class Palette;
 class QImage;
 
@@ -32,6 +34,11 @@ public:
     /// does not fit, or whose variant name cannot be given beside the ones before it
     /// (VariantNames).
     static std::vector<VariantRecipes> readBeside(const Palette& palette, const QString& originalPaletteFile);
+    /// The same, leaving out each file that would be refused: `skipped` receives why, one line per
+    /// file (its error's text, then its detail), and `readFiles` the files read, one per variant
+    /// returned. For opening a set, which a stale recolor palette beside it must not prevent.
+    static std::vector<VariantRecipes> readBeside(const Palette& palette, const QString& originalPaletteFile,
+                                                  QStringList& readFiles, QStringList& skipped);
 
     /// One recolor palette as a variant of the palette: its name (nameOf()) and one recipe per
     /// group. Throws FileError naming the file when it cannot be read, holds no recipes (written
@@ -45,4 +52,10 @@ public:
     /// name that stands for its variant (Recolor_<Part>_pHASH.png), else
     /// RecolorSetNames::defaultVariantName().
     static QString nameOf(const QImage& image, const QString& fileName);
+
+private:
+    static std::vector<VariantRecipes> readBesideWith(const Palette& palette,
+                                                      const QString& originalPaletteFile,
+                                                      QStringList* readFiles,
+                                                      const std::function<void(const FileError&)>& refuse);
 };

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QUndoStack>
 #include <QtTest>
@@ -39,6 +40,7 @@ private slots:
     void cleanup() { QVERIFY2(closeWindow(), "the script held answers nobody asked for"); }
 
     void exportAllWritesEveryVariantAndReopensThem();
+    void unfitRecolorPaletteBesideIsToldAndLeftOut();
     void recolorPaletteIsTheShownVariantsUnderItsName();
     void recoloredImagesOfEveryVariantGoIntoFolders();
     void recolorPalettesAddedAsVariants();
@@ -181,6 +183,25 @@ void TestVariantExports::exportAllWritesEveryVariantAndReopensThem()
         QVERIFY2(sameRecipes(after.at(name), recipes), qPrintable(name));
     }
     QVERIFY(!window->isWindowModified());
+}
+
+void TestVariantExports::unfitRecolorPaletteBesideIsToldAndLeftOut()
+{
+    makeThreeVariants();
+    const QString folder = exportAll(QStringLiteral("stale"));
+    const QString hash = QDir(folder).entryList({"Palette_p*.png"}).value(0).mid(9, 8);
+    QFile broken(QDir(folder).filePath("Recolor_Old_p" + hash + ".png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a PNG file");
+    broken.close();
+
+    prompter->fileListAnswers.push_back({QDir(folder).filePath("hero_indexed_p" + hash + ".png")});
+    prompter->messageAnswers = {QMessageBox::Ok};
+    trigger("actionOpen_Index_Image");
+    QCOMPARE(document().variantCount(), 3);
+    QCOMPARE(prompter->messages.size(), std::size_t(2)); // the export's, then this one
+    QVERIFY2(prompter->messages.back().informativeText.contains("Recolor_Old_p" + hash + ".png"),
+             qPrintable(prompter->messages.back().informativeText));
 }
 
 void TestVariantExports::recolorPaletteIsTheShownVariantsUnderItsName()
