@@ -93,7 +93,7 @@ void TestVariantCommands::refusedNameIsExplainedAndAskedAgain_data()
     QTest::addColumn<QString>("refused");
     QTest::addColumn<QString>("reason");
     QTest::newRow("same name in other case") << "variant 1"
-                                             << "exists";
+                                             << "alike";
     QTest::newRow("empty") << ""
                            << "name";
     QTest::newRow("same file name") << "Variant_1"
