@@ -1,4 +1,5 @@
 #include "WindowTest.h"
+#include "common/PixelImages.h"
 
 #include "app/GalleryDock.h"
 #include "app/GalleryPictures.h"
@@ -97,16 +98,6 @@ private:
 };
 
 namespace {
-
-// Each pixel as a square of zoom x zoom pixels.
-QImage enlarged(const QImage& image, int zoom)
-{
-    QImage big(image.width() * zoom, image.height() * zoom, QImage::Format_ARGB32);
-    for (int y = 0; y < big.height(); ++y)
-        for (int x = 0; x < big.width(); ++x)
-            big.setPixel(x, y, image.pixel(x / zoom, y / zoom));
-    return big;
-}
 
 bool sameRecipes(const std::vector<PaletteGroupRemapParams>& a, const std::vector<PaletteGroupRemapParams>& b)
 {

@@ -3,6 +3,7 @@
 // palette files.
 
 #include "CliRunner.h"
+#include "CliSprites.h"
 #include "app/HeaderOnlyPng.h"
 #include "model/Palette.h"
 
@@ -11,26 +12,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+using CliSprites::spriteA;
+using CliSprites::spriteB;
+
 namespace {
-
-QImage spriteA()
-{
-    QImage image(4, 3, QImage::Format_ARGB32);
-    const QRgb pixels[] = {0xFFFF0000u, 0x80FF0000u, 0xFF00FF00u, 0x00123456u, 0xFF0000FFu, 0xFFFFFF00u,
-                           0x01FFFFFFu, 0xFF000000u, 0xFFFF0000u, 0xFF808080u, 0xC0404040u, 0x00000000u};
-    for (int i = 0; i < 12; ++i)
-        image.setPixel(i % 4, i / 4, pixels[i]);
-    return image;
-}
-
-QImage spriteB()
-{
-    QImage image(3, 2, QImage::Format_ARGB32);
-    const QRgb pixels[] = {0xFF00FFFFu, 0xFF00FF00u, 0xFFFF00FFu, 0xFF102030u, 0x00FFFFFFu, 0xFF0000FFu};
-    for (int i = 0; i < 6; ++i)
-        image.setPixel(i % 3, i / 3, pixels[i]);
-    return image;
-}
 
 // A sprite with two colors that the palette of A and B lacks.
 QImage spriteWithForeignColors()

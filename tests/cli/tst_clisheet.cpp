@@ -2,6 +2,7 @@
 // layout puts it; the sheet alone without -o; what the option refuses.
 
 #include "CliRunner.h"
+#include "common/PixelImages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,15 +37,6 @@ private:
 };
 
 namespace {
-
-QImage enlarged(const QImage& image, int zoom)
-{
-    QImage big(image.width() * zoom, image.height() * zoom, QImage::Format_ARGB32);
-    for (int y = 0; y < big.height(); ++y)
-        for (int x = 0; x < big.width(); ++x)
-            big.setPixel(x, y, image.pixel(x / zoom, y / zoom));
-    return big;
-}
 
 // The top left corner of the first place where the sheet holds exactly the picture, or (-1, -1).
 QPoint findIn(const QImage& sheet, const QImage& picture)

@@ -15,3 +15,13 @@ QImage row(const std::vector<QRgb>& pixels)
 {
     return imageOf(pixels);
 }
+
+QImage enlarged(const QImage& image, int zoom)
+{
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    QImage big(source.width() * zoom, source.height() * zoom, QImage::Format_ARGB32);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            big.setPixel(x, y, source.pixel(x / zoom, y / zoom));
+    return big;
+}

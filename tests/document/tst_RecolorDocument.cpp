@@ -1,3 +1,4 @@
+#include "SpriteSet.h"
 #include "common/PaletteState.h"
 #include "common/Recipes.h"
 #include "document/RecolorDocument.h"
@@ -16,17 +17,6 @@
 namespace {
 
 // Twelve colors: reds, greens, blues and one half-transparent gray.
-QImage sprite()
-{
-    QImage image(12, 1, QImage::Format_ARGB32);
-    for (int i = 0; i < 4; ++i) {
-        image.setPixel(i, 0, qRgb(150 + 30 * i, 20, 30));
-        image.setPixel(4 + i, 0, qRgb(20, 120 + 30 * i, 40));
-        image.setPixel(8 + i, 0, i == 3 ? qRgba(90, 90, 90, 128) : qRgb(10, 30, 140 + 30 * i));
-    }
-    return image;
-}
-
 enum class Edit {
     CreateGroup,
     AppendToGroup,
@@ -75,18 +65,12 @@ private:
 
 void TestRecolorDocument::init()
 {
-    document = std::make_unique<RecolorDocument>();
-    Palette palette;
-    palette.AddImageColors(sprite());
-    palette.Reset();
-    document->replaceSet({{QStringLiteral("sprite.png"), std::make_shared<QImage>(sprite())}},
-                         std::move(palette));
+    document = SpriteSet::openDocument();
 }
 
 std::vector<std::shared_ptr<PaletteColor>> TestRecolorDocument::colors(int first, int count) const
 {
-    const auto all = document->palette().GetAllColors();
-    return {all.begin() + first, all.begin() + first + count};
+    return SpriteSet::colors(*document, first, count);
 }
 
 void TestRecolorDocument::groupThree()
@@ -121,7 +105,7 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
 
     // Palette images of another grouping and other recipes of the same colors.
     Palette other;
-    other.AddImageColors(sprite());
+    other.AddImageColors(SpriteSet::sprite());
     other.Reset();
     {
         auto all = other.GetAllColors();
@@ -157,7 +141,7 @@ void TestRecolorDocument::undoGivesBackTheEarlierState()
     case Edit::LoadRecipes: {
         // A recolor palette of the same three groups with recipes of its own.
         Palette recolors;
-        recolors.AddImageColors(sprite());
+        recolors.AddImageColors(SpriteSet::sprite());
         recolors.Reset();
         const auto all = recolors.GetAllColors();
         recolors.CreateGroup({all.begin() + 4, all.begin() + 8});
@@ -325,7 +309,7 @@ void TestRecolorDocument::failedPaletteReadChangesNothing()
     groupThree();
     const PaletteState before = PaletteState::of(document->palette());
     const int steps = document->undoStack()->count();
-    QImage notAPalette = sprite();
+    QImage notAPalette = SpriteSet::sprite();
     QVERIFY_EXCEPTION_THROWN(document->loadGroups(notAPalette, QStringLiteral("a.png")), std::runtime_error);
     QVERIFY_EXCEPTION_THROWN(document->loadRecipes(notAPalette, QStringLiteral("a.png")), std::runtime_error);
     QVERIFY(PaletteState::of(document->palette()) == before);
@@ -363,7 +347,7 @@ void TestRecolorDocument::modifiedFollowsEditsUndoAndSave()
     QCOMPARE(modified.count(), 5);
 
     Palette fresh;
-    fresh.AddImageColors(sprite());
+    fresh.AddImageColors(SpriteSet::sprite());
     fresh.Reset();
     document->replaceSet({}, std::move(fresh));
     QVERIFY(!document->isModified());
@@ -376,8 +360,8 @@ void TestRecolorDocument::addedImagesJoinOneNewGroup()
     const PaletteState before = PaletteState::of(document->palette());
     QImage more(4, 1, QImage::Format_ARGB32);
     more.setPixel(0, 0, qRgb(250, 0, 0));
-    more.setPixel(1, 0, sprite().pixel(0, 0)); // known already
-    more.setPixel(2, 0, qRgba(0, 0, 0, 0));    // transparent: no color
+    more.setPixel(1, 0, SpriteSet::sprite().pixel(0, 0)); // known already
+    more.setPixel(2, 0, qRgba(0, 0, 0, 0));               // transparent: no color
     more.setPixel(3, 0, qRgb(0, 0, 250));
     Palette gathered;
     gathered.AddImageColors(more);
@@ -411,7 +395,7 @@ void TestRecolorDocument::addingImagesIsAStepOfItsOwn()
     const auto colorsBefore = document->palette().GetAllColors();
     QImage more(2, 1, QImage::Format_ARGB32);
     more.setPixel(0, 0, qRgb(250, 0, 0));
-    more.setPixel(1, 0, sprite().pixel(0, 0)); // known already
+    more.setPixel(1, 0, SpriteSet::sprite().pixel(0, 0)); // known already
     Palette gathered;
     gathered.AddImageColors(more);
 

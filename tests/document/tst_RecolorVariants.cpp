@@ -1,3 +1,4 @@
+#include "SpriteSet.h"
 #include "common/PaletteState.h"
 #include "common/Recipes.h"
 #include "document/RecolorDocument.h"
@@ -14,17 +15,6 @@
 namespace {
 
 // Twelve colors: reds, greens, blues and one half-transparent gray.
-QImage sprite()
-{
-    QImage image(12, 1, QImage::Format_ARGB32);
-    for (int i = 0; i < 4; ++i) {
-        image.setPixel(i, 0, qRgb(150 + 30 * i, 20, 30));
-        image.setPixel(4 + i, 0, qRgb(20, 120 + 30 * i, 40));
-        image.setPixel(8 + i, 0, i == 3 ? qRgba(90, 90, 90, 128) : qRgb(10, 30, 140 + 30 * i));
-    }
-    return image;
-}
-
 // Random colors, every seventh half transparent and now and then a gray.
 QImage randomSprite(std::mt19937& rng, int colorCount)
 {
@@ -175,18 +165,12 @@ private:
 
 void TestRecolorVariants::init()
 {
-    document = std::make_unique<RecolorDocument>();
-    Palette palette;
-    palette.AddImageColors(sprite());
-    palette.Reset();
-    document->replaceSet({{QStringLiteral("sprite.png"), std::make_shared<QImage>(sprite())}},
-                         std::move(palette));
+    document = SpriteSet::openDocument();
 }
 
 std::vector<std::shared_ptr<PaletteColor>> TestRecolorVariants::colors(int first, int count) const
 {
-    const auto all = document->palette().GetAllColors();
-    return {all.begin() + first, all.begin() + first + count};
+    return SpriteSet::colors(*document, first, count);
 }
 
 void TestRecolorVariants::groupThree()
@@ -402,7 +386,7 @@ void TestRecolorVariants::undoOfAnEditInAnotherVariantShowsItFirst()
     document->showVariant(1);
     // A recolor palette of the three groups with recipes of its own.
     Palette recolors;
-    recolors.AddImageColors(sprite());
+    recolors.AddImageColors(SpriteSet::sprite());
     recolors.Reset();
     {
         const auto all = recolors.GetAllColors();
@@ -862,7 +846,7 @@ void TestRecolorVariants::recipePreviewEndsWhenAnotherVariantIsShown()
 void TestRecolorVariants::setReplacedWithVariants()
 {
     Palette palette;
-    palette.AddImageColors(sprite());
+    palette.AddImageColors(SpriteSet::sprite());
     palette.Reset();
     {
         const auto all = palette.GetAllColors();
