@@ -30,15 +30,15 @@ VariantCommands::VariantCommands(RecolorDocument& document, std::function<Prompt
     menu->addSeparator();
     moveLeftAction =
         add(tr("Move Variant Left"), QStringLiteral("actionMove_Variant_Left"),
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp), [this] { moveShownVariant(-1); });
+            QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_PageUp), [this] { moveShownVariant(-1); });
     moveRightAction =
         add(tr("Move Variant Right"), QStringLiteral("actionMove_Variant_Right"),
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown), [this] { moveShownVariant(1); });
+            QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_PageDown), [this] { moveShownVariant(1); });
     menu->addSeparator();
     nextAction = add(tr("Next Variant"), QStringLiteral("actionNext_Variant"),
-                     QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { showNextVariant(1); });
+                     QKeySequence(Qt::ALT | Qt::Key_PageDown), [this] { showNextVariant(1); });
     previousAction = add(tr("Previous Variant"), QStringLiteral("actionPrevious_Variant"),
-                         QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { showNextVariant(-1); });
+                         QKeySequence(Qt::ALT | Qt::Key_PageUp), [this] { showNextVariant(-1); });
     // Alt+1 to Alt+9 show the first nine variants directly, without a menu entry each.
     for (int i = 0; i < 9; ++i) {
         auto* direct = new QAction(window);

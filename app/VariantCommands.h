@@ -14,7 +14,8 @@ class VariantBar;
 
 /// The commands on the open set's recolor variants: the Variants menu and the variant bar. New,
 /// rename, delete and move go through the document as steps of its history; choosing a variant
-/// (by the bar, by Ctrl+Page Down / Ctrl+Page Up, or by Alt+1 to Alt+9) only shows it. Names are
+/// (by the bar, by Alt+Page Down / Alt+Page Up, or by Alt+1 to Alt+9) only shows it; Control and
+/// the page keys step through the images. Names are
 /// asked for through the prompter, and a refused name is explained and asked for again.
 class VariantCommands : public QObject
 {

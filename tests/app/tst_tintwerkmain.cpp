@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -38,6 +39,7 @@ private slots:
     void windowFrame();
     void welcomeText();
     void menusInOrder();
+    void noTwoCommandsShareAKey();
     void actions_data();
     void actions();
     void faces();
@@ -117,6 +119,22 @@ void TestTintwerkMain::welcomeText()
     QCOMPARE(paragraphs[4],
              QStringLiteral("\"Palette_pB25030C1.png\" will work with \"Sprite_indexed_pB25030C1.png\" "
                             "because their palette hashes match."));
+}
+
+void TestTintwerkMain::noTwoCommandsShareAKey()
+{
+    // A key that two actions hold triggers neither of them.
+    TintwerkMain window;
+    QMap<QString, QString> holder;
+    for (const QAction* action : window.findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString name = action->objectName() + QLatin1Char(' ') + action->text();
+            QVERIFY2(!holder.contains(key.toString()),
+                     qPrintable(key.toString() + QStringLiteral(": ") + holder.value(key.toString()) +
+                                QStringLiteral(", ") + name));
+            holder.insert(key.toString(), name);
+        }
+    QVERIFY(holder.contains(QStringLiteral("Alt+PgDown")));
 }
 
 void TestTintwerkMain::menusInOrder()

@@ -159,9 +159,9 @@ void TestVariantCommands::keysSwitchVariants()
     newVariant(QStringLiteral("B"));
     newVariant(QStringLiteral("C"));
     QCOMPARE(document().shownVariant(), 2);
-    key(Qt::CTRL | Qt::Key_PageDown); // wraps around
+    key(Qt::ALT | Qt::Key_PageDown); // wraps around
     QCOMPARE(document().shownVariant(), 0);
-    key(Qt::CTRL | Qt::Key_PageUp);
+    key(Qt::ALT | Qt::Key_PageUp);
     QCOMPARE(document().shownVariant(), 2);
     key(Qt::ALT | Qt::Key_2);
     QCOMPARE(document().shownVariant(), 1);
