@@ -86,9 +86,6 @@ void GalleryDock::rebuild()
     }
     const Palette& palette = document.palette();
     colors = palette.GetAllColors();
-    positionOf.clear();
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        positionOf.emplace(colors[i].get(), i);
     cells->setSprites(sprites, palette);
     std::vector<std::vector<QRgb>> variants;
     QStringList variantNames;
@@ -133,14 +130,8 @@ void GalleryDock::followRecipe(const std::shared_ptr<PaletteGroup>& group)
         rebuild();
         return;
     }
-    std::vector<GalleryPictures::ColorChange> changes;
-    changes.reserve(group->members().size());
-    for (const auto& color : group->members()) {
-        const auto found = positionOf.find(color.get());
-        if (found != positionOf.end())
-            changes.emplace_back(found->second, color->GetRemappedColor().rgba());
-    }
-    cells->changeVariantColors(document.shownVariant(), changes);
+    cells->changeVariantColors(document.shownVariant(),
+                               GalleryPictures::groupChanges(document.palette(), *group));
 }
 
 void GalleryDock::followVariants()

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class GalleryPictures;
@@ -62,7 +61,6 @@ private:
     QString shownFile;
     // Whether the pictures no longer follow the document (they were not kept while hidden).
     bool stale = true;
-    // The palette's colors the pictures were made for, and each one's position.
+    // The palette's colors the pictures were made for.
     std::vector<std::shared_ptr<PaletteColor>> colors;
-    std::unordered_map<const PaletteColor*, std::size_t> positionOf;
 };

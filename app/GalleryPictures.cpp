@@ -3,6 +3,8 @@
 #include "model/ArgbRowReader.h"
 #include "model/ImagePositions.h"
 #include "model/Palette.h"
+#include "model/PaletteColor.h"
+#include "model/PaletteGroup.h"
 #include "model/RgbLookup.h"
 
 #include <algorithm>
@@ -27,6 +29,19 @@ template <typename T> void moveElement(std::vector<T>& list, std::size_t from, s
 }
 
 } // namespace
+
+std::vector<GalleryPictures::ColorChange> GalleryPictures::groupChanges(const Palette& palette,
+                                                                        const PaletteGroup& group)
+{
+    std::vector<ColorChange> changes;
+    changes.reserve(group.members().size());
+    for (const auto& color : group.members()) {
+        const int position = palette.colorPosition(color->rgba());
+        if (position >= 0)
+            changes.emplace_back(std::size_t(position), color->GetRemappedColor().rgba());
+    }
+    return changes;
+}
 
 GalleryPictures::GalleryPictures(QObject* parent) : QObject(parent) {}
 

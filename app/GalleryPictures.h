@@ -11,6 +11,7 @@
 
 class ImagePositions;
 class Palette;
+class PaletteGroup;
 
 /// The pictures of the variant gallery: every sprite of the set in every recolor variant, kept up
 /// to date from the variants' remapped colors alone, without knowing the document.
@@ -36,6 +37,11 @@ class GalleryPictures : public QObject
 public:
     /// A palette position and its new remapped straight ARGB value in one variant.
     using ColorChange = std::pair<std::size_t, QRgb>;
+
+    /// One recipe step of the shown variant as changeVariantColors() takes it: every member of
+    /// the group with its remapped value now, at its palette position (from the palette's own
+    /// index of its colors).
+    static std::vector<ColorChange> groupChanges(const Palette& palette, const PaletteGroup& group);
 
     explicit GalleryPictures(QObject* parent = nullptr);
     ~GalleryPictures() override;

@@ -108,13 +108,7 @@ struct Fixture
 
     std::vector<GalleryPictures::ColorChange> changesOf(int group) const
     {
-        std::map<const PaletteColor*, std::size_t> positions;
-        for (std::size_t p = 0; p < palette.colorList().size(); ++p)
-            positions[palette.colorList()[p].get()] = p;
-        std::vector<GalleryPictures::ColorChange> changes;
-        for (const auto& member : palette.GetPaletteGroup(group)->members())
-            changes.emplace_back(positions.at(member.get()), member->GetRemappedColor().rgba());
-        return changes;
+        return GalleryPictures::groupChanges(palette, *palette.GetPaletteGroup(group));
     }
 };
 

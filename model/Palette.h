@@ -75,6 +75,12 @@ public:
     std::vector<std::shared_ptr<PaletteColor>> GetAllColors() const { return colors; }
     /// All colors in palette order, without a copy: valid until colors are added or replaced.
     const std::vector<std::shared_ptr<PaletteColor>>& colorList() const { return colors; }
+    /// The position in palette order of the color with this ARGB value, or -1 when there is none.
+    int colorPosition(QRgb value) const
+    {
+        const quint32* position = colorPositions.find(value);
+        return position ? int(*position) : -1;
+    }
     /// The number of colors.
     int GetPaletteColorCount() const { return static_cast<int>(colors.size()); }
 

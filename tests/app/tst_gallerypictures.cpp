@@ -114,13 +114,7 @@ std::vector<QRgb> colorsOf(const Palette& palette)
 // One slider step as the window reports it: the new values of every member of the group.
 std::vector<GalleryPictures::ColorChange> groupChanges(const Palette& palette, int group)
 {
-    std::map<const PaletteColor*, std::size_t> positions;
-    for (std::size_t p = 0; p < palette.colorList().size(); ++p)
-        positions[palette.colorList()[p].get()] = p;
-    std::vector<GalleryPictures::ColorChange> changes;
-    for (const auto& member : palette.GetPaletteGroup(group)->members())
-        changes.emplace_back(positions.at(member.get()), member->GetRemappedColor().rgba());
-    return changes;
+    return GalleryPictures::groupChanges(palette, *palette.GetPaletteGroup(group));
 }
 
 QImage expected(const Palette& palette, const QImage& sprite)
