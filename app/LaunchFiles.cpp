@@ -40,6 +40,7 @@ LaunchFiles LaunchFiles::sort(const QStringList& fileNames)
         switch (parsed.kind) {
         case Kind::Other:
         case Kind::ContactSheet:
+        case Kind::PaletteAtlas:
             colorImages << fileName;
             continue;
         case Kind::IndexImage:

@@ -148,6 +148,7 @@ QJsonObject InfoCommand::describe(const QString& fileName)
         break;
     case RecolorSetFileName::Kind::IndexImage:
     case RecolorSetFileName::Kind::ContactSheet:
+    case RecolorSetFileName::Kind::PaletteAtlas:
         describeImage(fileName, &facts);
         break;
     case RecolorSetFileName::Kind::Other: {

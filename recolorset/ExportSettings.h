@@ -13,6 +13,9 @@ struct ExportSettings
     /// The fixed size, used only when autosize is false.
     int width = 16;
     int height = 16;
+    /// The largest side a palette texture should have, so that every GPU the game targets loads
+    /// it: autosize stays within it, and the palette atlas's rows are no wider.
+    int fitWithin = 4096;
     /// Palette images carry the groups' recipes and follow the grouped layout, so that they can
     /// be read back.
     bool includeMetadata = true;

@@ -54,6 +54,8 @@ RecolorSetFileName RecolorSetFileName::parse(const QString& fileName)
         parsed.kind = Kind::RecolorPalette;
     else if (head == QLatin1String("ContactSheet_p"))
         parsed.kind = Kind::ContactSheet;
+    else if (head == QLatin1String("Variants_p"))
+        parsed.kind = Kind::PaletteAtlas;
     const QLatin1String recolorStart("Recolor_");
     const QLatin1String hashMarker("_p");
     if (head.size() > recolorStart.size() + hashMarker.size() && head.startsWith(recolorStart) &&

@@ -10,6 +10,8 @@
 ///     Palette_pHASH.png          the original palette
 ///     Recolor_pHASH.png          the recolor palette (of the first recolor variant)
 ///     Recolor_PART_pHASH.png     the recolor palette of a further variant
+///     ContactSheet_pHASH.png     every sprite in every variant on one sheet
+///     Variants_pHASH.png         every palette of the set in one atlas
 ///
 /// HASH is eight digits 0-9 and A-F, upper case as the program writes it, and ".png" is lower
 /// case; a name that differs in either was not written by the program and is of kind Other.
@@ -26,6 +28,7 @@ public:
         OriginalPalette, ///< Palette_pHASH.png
         RecolorPalette,  ///< Recolor_pHASH.png or Recolor_PART_pHASH.png
         ContactSheet,    ///< ContactSheet_pHASH.png
+        PaletteAtlas,    ///< Variants_pHASH.png
         Other,           ///< any other name, such as a sprite's
     };
 

@@ -104,6 +104,21 @@ QString contactSheetName(const QString& hash)
     return QStringLiteral("ContactSheet_p%1.png").arg(hash);
 }
 
+QString paletteAtlasName(const QString& hash)
+{
+    return QStringLiteral("Variants_p%1.png").arg(hash);
+}
+
+QString paletteAtlasDescriptionName(const QString& hash)
+{
+    return QStringLiteral("Variants_p%1.json").arg(hash);
+}
+
+QString previewPageName(const QString& hash)
+{
+    return QStringLiteral("Preview_p%1.html").arg(hash);
+}
+
 QString recoloredImageName(const QString& baseName)
 {
     return QStringLiteral("%1_Recolored.png").arg(baseName);

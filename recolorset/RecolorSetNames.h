@@ -44,6 +44,12 @@ QString variantFileNamePart(const QString& variantName);
 QString variantRecolorPaletteName(const QString& variantName, const QString& hash);
 /// "ContactSheet_p%1.png": every image in every variant on one sheet.
 QString contactSheetName(const QString& hash);
+/// "Variants_p%1.png": the palette atlas, every palette of the set in one image (PaletteAtlas).
+QString paletteAtlasName(const QString& hash);
+/// "Variants_p%1.json": the description of the palette atlas beside it.
+QString paletteAtlasDescriptionName(const QString& hash);
+/// "Preview_p%1.html": the preview page, every sprite in every variant through the shader.
+QString previewPageName(const QString& hash);
 /// "%1_Recolored.png": a recolored image.
 QString recoloredImageName(const QString& baseName);
 

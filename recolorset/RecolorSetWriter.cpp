@@ -2,6 +2,8 @@
 
 #include "model/Palette.h"
 #include "recolorset/ColorOrderFingerprint.h"
+#include "recolorset/PaletteAtlas.h"
+#include "recolorset/PreviewPage.h"
 #include "recolorset/RecolorSetNames.h"
 #include "recolorset/VariantNameChunk.h"
 #include "recolorset/VariantNames.h"
@@ -218,4 +220,52 @@ void RecolorSetWriter::writeVariantRecoloredImages(const ImageSet& images, const
 {
     for (int v = 0; v < variantCount() && !report.stopped(); ++v)
         writeVariantRecoloredImages(v, images, folder, report);
+}
+
+std::unique_ptr<PaletteAtlas> RecolorSetWriter::paletteAtlas() const
+{
+    checkNotEmpty();
+    std::vector<QImage> blocks;
+    QStringList names{PaletteAtlas::originalBlockName()};
+    withVariant(0, [&](const Palette& first) { blocks.push_back(*paletteImageOf(first, false)); });
+    for (int v = 0; v < variantCount(); ++v) {
+        blocks.push_back(*variantPaletteImage(v));
+        names << variants[std::size_t(v)].name;
+    }
+    return std::make_unique<PaletteAtlas>(blocks, names, settings.fitWithin);
+}
+
+void RecolorSetWriter::writePaletteAtlas(const QString& folder, WriteReport& report) const
+{
+    if (!report.proceed())
+        return;
+    const std::unique_ptr<PaletteAtlas> atlas = paletteAtlas();
+    const QString hash = paletteHash();
+    const QDir dir(folder);
+    report.save(atlas->image(), dir.filePath(RecolorSetNames::paletteAtlasName(hash)));
+    if (report.proceed())
+        report.saveBytes(atlas->description(hash),
+                         dir.filePath(RecolorSetNames::paletteAtlasDescriptionName(hash)));
+}
+
+void RecolorSetWriter::writePreviewPage(const ImageSet& images, const QString& folder,
+                                        WriteReport& report) const
+{
+    if (!report.proceed())
+        return;
+    const std::unique_ptr<PaletteAtlas> atlas = paletteAtlas();
+    QStringList fileNames;
+    for (const auto& entry : images)
+        fileNames << entry.first;
+    const QStringList baseNames = RecolorSetNames::distinctBaseNames(fileNames);
+    std::vector<PreviewPage::Sprite> sprites;
+    int i = 0;
+    for (const auto& [fileName, image] : images) {
+        const QString& name = baseNames[i++];
+        if (image && !image->isNull())
+            sprites.push_back(PreviewPage::Sprite{name, *indexImage(*image, settings.includeMetadata)});
+    }
+    const QString hash = paletteHash();
+    report.saveBytes(PreviewPage::html(hash, sprites, *atlas),
+                     QDir(folder).filePath(RecolorSetNames::previewPageName(hash)));
 }

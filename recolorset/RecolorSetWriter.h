@@ -11,6 +11,7 @@
 #include <vector>
 
 class Palette;
+class PaletteAtlas;
 class QImage;
 class WriteReport;
 
@@ -78,6 +79,11 @@ public:
     /// under the default name. Throws std::runtime_error when the fixed size is too small.
     std::unique_ptr<QImage> variantPaletteImage(int variant) const;
 
+    /// Every palette of the set in one atlas: the original palette (as writeRecolorSet() writes
+    /// it) and each variant's recolor palette, in a grid within the settings' fit-within size.
+    /// Throws std::runtime_error when the fixed size is too small or the atlas too large.
+    std::unique_ptr<PaletteAtlas> paletteAtlas() const;
+
     /// "%1_idx_p%2.png" for each image, in the grouped layout whatever the settings.
     void writeIndexImages(const ImageSet& images, const QString& folder, WriteReport& report) const;
     /// The original (false) or recolor (true) palette of the palette as it is, under the given
@@ -98,6 +104,13 @@ public:
     /// The same for every variant in turn: one folder per variant, the first one's too.
     void writeVariantRecoloredImages(const ImageSet& images, const QString& folder,
                                      WriteReport& report) const;
+
+    /// "Variants_p%1.png" and its description "Variants_p%1.json" (paletteAtlas()).
+    void writePaletteAtlas(const QString& folder, WriteReport& report) const;
+    /// "Preview_p%1.html" (PreviewPage): the images' index images in the layout of the set's
+    /// palettes, named with their distinct base names, and the palette atlas. Images that could
+    /// not be read when opened are left out.
+    void writePreviewPage(const ImageSet& images, const QString& folder, WriteReport& report) const;
 
 private:
     // Writes one file per image, named from its distinct base name; images that could not be
