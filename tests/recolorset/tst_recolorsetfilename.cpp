@@ -41,6 +41,8 @@ void TestRecolorSetFileName::parse_data()
                                      << "FFFFFFFF";
     QTest::newRow("contact sheet") << "/set/ContactSheet_p0A1B2C3D.png" << Kind::ContactSheet
                                    << "ContactSheet_p0A1B2C3D" << h << h;
+    QTest::newRow("palette atlas") << "/set/Variants_p0A1B2C3D.png" << Kind::PaletteAtlas
+                                   << "Variants_p0A1B2C3D" << h << h;
     QTest::newRow("sprite") << "/art/hero.png" << Kind::Other << "hero" << none << "hero.png";
     QTest::newRow("no suffix, shorter than four") << "/art/abc" << Kind::Other << "" << none << "abc";
 
