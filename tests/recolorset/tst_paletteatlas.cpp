@@ -2,6 +2,7 @@
 // size, each block the very pixels of the palette file it stands for, and the JSON that says
 // where each block lies.
 
+#include "common/HeroExample.h"
 #include "common/Recipes.h"
 #include "model/Palette.h"
 #include "recolorset/PaletteAtlas.h"
@@ -202,6 +203,28 @@ private slots:
         // The variants differ, so equal blocks cannot pass for a right atlas by chance.
         QVERIFY(blockAt(atlas, blockSize, 0, blockSize.height()) !=
                 blockAt(atlas, blockSize, blockSize.width(), 0));
+    }
+
+    // The file formats page shows the description of its worked example as the writer makes it.
+    void pageShowsTheExamplesDescription()
+    {
+        const Palette palette = heroPalette();
+        const RecolorSetWriter writer(
+            palette, ExportSettings(),
+            {VariantRecipes{RecolorSetNames::defaultVariantName(), palette.recipes()},
+             VariantRecipes{QStringLiteral("Night"), {recipe(0.0f, 0.5f), recipe(0.25f)}}});
+        const std::unique_ptr<PaletteAtlas> atlas = writer.paletteAtlas();
+        QCOMPARE(atlas->image().size(), QSize(48, 2));
+
+        QFile page(QStringLiteral(TINTWERK_FORMAT_PAGE));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QString text = QString::fromUtf8(page.readAll());
+        const QString start = QStringLiteral("<!-- atlas-example -->\n```json\n");
+        const int begin = text.indexOf(start);
+        QVERIFY2(begin >= 0, "the page marks the example's description");
+        const int end = text.indexOf(QStringLiteral("```"), begin + start.size());
+        QCOMPARE(text.mid(begin + start.size(), end - begin - start.size()),
+                 QString::fromUtf8(atlas->description(writer.paletteHash())));
     }
 };
 
