@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -18,13 +20,18 @@ public:
     // How the textures are given to the shader and how large the sprite is drawn. Decoding
     // either texture as sRGB is the mistake the tests use to prove that a wrong decode cannot
     // pass unnoticed; magnifying puts fragments between texel centers, where filtered sampling
-    // would blend neighbouring indexes.
+    // would blend neighbouring indexes. The block is the palette's place in an atlas; without one
+    // the uniforms keep whatever the program holds, which for a program never given a block is
+    // the (0, 0) of unset uniforms that a lone palette image relies on.
     struct Upload
     {
         int magnification = 1;
         bool paletteRowsBottomUp = false;
         bool indexAsSrgb = false;
         bool paletteAsSrgb = false;
+        bool setBlock = false;
+        QPoint blockOrigin;
+        QSize blockSize;
     };
 
     /// Compiles the two shader files, with `defines` (lines of #define) placed after the
@@ -80,7 +87,7 @@ public:
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             failure = QStringLiteral("framebuffer incomplete");
         } else {
-            draw(textures[0], textures[1], width, height);
+            draw(textures[0], textures[1], width, height, upload);
             result = readBack(width, height);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -162,7 +169,7 @@ private:
 
     // One quad over the whole framebuffer; texture coordinate (0, 0) sits at window row 0, which
     // glReadPixels returns first, so output row r is index image row r.
-    void draw(GLuint indexTexture, GLuint paletteTexture, int width, int height)
+    void draw(GLuint indexTexture, GLuint paletteTexture, int width, int height, const Upload& upload)
     {
         static const GLfloat vertices[] = {
             -1.f, -1.f, 0.f, 0.f, 1.f, -1.f, 1.f, 0.f, -1.f, 1.f, 0.f, 1.f, 1.f, 1.f, 1.f, 1.f,
@@ -187,6 +194,12 @@ private:
         glBindTexture(GL_TEXTURE_2D, paletteTexture);
         glUniform1i(glGetUniformLocation(program, "indexTexture"), 0);
         glUniform1i(glGetUniformLocation(program, "paletteTexture"), 1);
+        if (upload.setBlock) {
+            glUniform2i(glGetUniformLocation(program, "paletteOrigin"), upload.blockOrigin.x(),
+                        upload.blockOrigin.y());
+            glUniform2i(glGetUniformLocation(program, "paletteBlockSize"), upload.blockSize.width(),
+                        upload.blockSize.height());
+        }
 
         glViewport(0, 0, width, height);
         glDisable(GL_BLEND);

@@ -1,11 +1,16 @@
 // The shipped GLSL palette-swap shaders, run on Mesa's software renderer without a display,
 // against the model: exported index images drawn with the exported original palette must give
 // the sprites back, and drawn with the recolor palette must give exactly what RecolorImage makes.
+// The same holds for every block of a palette atlas, each variant drawn with its own recipes.
 
 #include "PaletteSwapRenderer.h"
 #include "SurfacelessGl.h"
 #include "model/Palette.h"
 #include "model/TestImages.h"
+#include "recolorset/ExportSettings.h"
+#include "recolorset/PaletteAtlas.h"
+#include "recolorset/RecolorSetWriter.h"
+#include "recolorset/VariantRecipes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -148,13 +154,50 @@ void groupAndRecolor(Palette& palette, int groupCount)
     }
 }
 
-// One drawing to check: the files as exported, and what the model says they show.
+// Recipes for the variants of an atlas beside the palette's own (which hold a transparent group):
+// every group reset, every group darkened and turned, and every other group transparent, so that
+// no two blocks agree and a block read in another's place shows.
+std::vector<VariantRecipes> atlasVariants(const Palette& palette)
+{
+    const std::size_t groups = std::size_t(palette.GetPaletteGroupCount());
+    std::vector<VariantRecipes> variants{
+        {QStringLiteral("Own"), palette.recipes()},
+        {QStringLiteral("Reset"), std::vector<PaletteGroupRemapParams>(groups)},
+        {QStringLiteral("Dusk"), {}},
+        {QStringLiteral("Ghost"), {}}};
+    for (std::size_t g = 0; g < groups; ++g) {
+        PaletteGroupRemapParams dusk;
+        dusk.hueShift = -0.25f;
+        dusk.valueScale = 0.6f;
+        variants[2].recipes.push_back(dusk);
+        PaletteGroupRemapParams ghost;
+        ghost.transparent = g % 2 == 0;
+        ghost.saturationShift = 0.3f;
+        variants[3].recipes.push_back(ghost);
+    }
+    return variants;
+}
+
+// One drawing to check: the files as exported, and what the model says they show. An atlas case
+// also names the block to read; the others leave the block uniforms as a new program has them.
 struct Case
 {
     QString indexPath;
     QString palettePath;
     QImage expected;
+    bool atlas = false;
+    QPoint blockOrigin;
+    QSize blockSize;
 };
+
+Case loneCase(const QString& indexPath, const QString& palettePath, const QImage& expected)
+{
+    Case c;
+    c.indexPath = indexPath;
+    c.palettePath = palettePath;
+    c.expected = expected;
+    return c;
+}
 
 struct PaletteSize
 {
@@ -179,25 +222,35 @@ private slots:
 
     void indexesNamingNoColorShowBlack_data();
     void indexesNamingNoColorShowBlack();
+    void indexesOutsideTheBlockShowBlack_data();
+    void indexesOutsideTheBlockShowBlack();
     void wrongDecodeIsCaught_data();
     void wrongDecodeIsCaught();
 
 private:
     void addSpriteSet(const QString& name, const std::vector<QImage>& sprites, int groupCount,
                       const std::vector<PaletteSize>& sizes);
+    // The atlas of the sprites' palette and the variants of atlasVariants(), its blocks in a grid
+    // of more than one row and column, in both layouts.
+    void addAtlasSet(const QString& name, const std::vector<QImage>& sprites, int groupCount, int fitWithin);
     void addCaseRows();
     void checkCase(Api api);
     // The renderer of the shipped shaders for that API and palette row order, built on first use
-    // in the current context; null (with the reason in `why`) when they do not build.
-    PaletteSwapRenderer* renderer(Api api, bool paletteRowsBottomUp, QString& why);
+    // in the current context; null (with the reason in `why`) when they do not build. Atlas
+    // drawings get programs of their own, so that the others run with the block never set.
+    PaletteSwapRenderer* renderer(Api api, bool paletteRowsBottomUp, bool atlas, QString& why);
 
     QTemporaryDir folder;
     std::map<QString, Case> cases;
     std::unique_ptr<SurfacelessGl> gl;
-    std::map<std::pair<Api, bool>, std::unique_ptr<PaletteSwapRenderer>> renderers;
+    std::map<std::tuple<Api, bool, bool>, std::unique_ptr<PaletteSwapRenderer>> renderers;
     // Kept for the hand-made index images of indexesNamingNoColorShowBlack.
     Palette smallPalette;
     QString smallPalettePath;
+    // The grouped atlas of the 700 colors, for the hand-made index images of
+    // indexesOutsideTheBlockShowBlack: its first group is longer than two block rows.
+    QString edgeAtlasPath;
+    QSize edgeBlockSize;
 };
 
 void TestPaletteSwapShader::initTestCase()
@@ -218,6 +271,11 @@ void TestPaletteSwapShader::initTestCase()
     addSpriteSet(QStringLiteral("70000 colors"),
                  {everyColorSprite(testimages::distinctColors(70000, rng), 283)}, 3,
                  {{QStringLiteral("509 wide"), 509}});
+    // Blocks of 16 texels fit twice in a row 40 wide: five blocks make three rows of the grid.
+    addAtlasSet(QStringLiteral("atlas of several groups"),
+                {translucentSprite(), testimages::spriteSheet(48, 40, sheetColors, rng, 6)}, 5, 40);
+    addAtlasSet(QStringLiteral("atlas of 700 colors"),
+                {everyColorSprite(testimages::distinctColors(700, rng), 31)}, 9, 40);
 
     smallPalette.AddImageColors(translucentSprite());
     groupAndRecolor(smallPalette, 3);
@@ -231,7 +289,7 @@ void TestPaletteSwapShader::cleanupTestCase()
 {
     // Each program goes with its own context current, before the contexts go.
     for (auto& entry : renderers)
-        if (gl->makeCurrent(entry.first.first).isEmpty())
+        if (gl->makeCurrent(std::get<0>(entry.first)).isEmpty())
             entry.second.reset();
         else
             entry.second.release();
@@ -284,10 +342,68 @@ void TestPaletteSwapShader::addSpriteSet(const QString& name, const std::vector<
                             .arg(name, layout, size.name,
                                  recolor ? QStringLiteral("recolor") : QStringLiteral("original"))
                             .arg(s);
-                    cases[key] = {indexPaths[s], palettePath,
-                                  recolor ? *palette.RecolorImage(sprites[s])
-                                          : withClearedTransparency(sprites[s])};
+                    cases[key] = loneCase(indexPaths[s], palettePath,
+                                          recolor ? *palette.RecolorImage(sprites[s])
+                                                  : withClearedTransparency(sprites[s]));
                 }
+            }
+        }
+    }
+}
+
+void TestPaletteSwapShader::addAtlasSet(const QString& name, const std::vector<QImage>& sprites,
+                                        int groupCount, int fitWithin)
+{
+    Palette palette;
+    for (const QImage& sprite : sprites)
+        palette.AddImageColors(sprite);
+    groupAndRecolor(palette, groupCount);
+    const std::vector<VariantRecipes> variants = atlasVariants(palette);
+
+    for (const bool grouped : {true, false}) {
+        const QString layout = grouped ? QStringLiteral("grouped") : QStringLiteral("flat");
+        ExportSettings settings;
+        settings.includeMetadata = grouped;
+        settings.fitWithin = fitWithin;
+        const RecolorSetWriter writer(palette, settings, variants);
+        const std::unique_ptr<PaletteAtlas> atlas = writer.paletteAtlas();
+        const QSize block = atlas->blockSize();
+        QVERIFY2(atlas->image().width() > block.width() && atlas->image().height() > block.height(),
+                 "the blocks must form more than one row and more than one column");
+        QCOMPARE(int(atlas->blocks().size()), int(variants.size()) + 1);
+
+        QDir dir(folder.path());
+        const QString setFolder = QStringLiteral("%1/%2").arg(name, layout);
+        QVERIFY(dir.mkpath(setFolder));
+        dir.cd(setFolder);
+        const QString atlasPath = dir.filePath(QStringLiteral("Variants_p%1.png").arg(writer.paletteHash()));
+        QVERIFY(atlas->image().save(atlasPath));
+        if (grouped && name == QLatin1String("atlas of 700 colors")) {
+            edgeAtlasPath = atlasPath;
+            edgeBlockSize = block;
+        }
+
+        for (std::size_t s = 0; s < sprites.size(); ++s) {
+            const QString indexPath = dir.filePath(QStringLiteral("sprite%1_indexed.png").arg(s));
+            QVERIFY(writer.indexImage(sprites[s], grouped)->save(indexPath));
+            for (std::size_t b = 0; b < atlas->blocks().size(); ++b) {
+                const PaletteAtlas::Block& place = atlas->blocks()[b];
+                Case c;
+                c.indexPath = indexPath;
+                c.palettePath = atlasPath;
+                c.expected = b == 0
+                                 ? withClearedTransparency(sprites[s])
+                                 : *palette.copyWithRecipes(variants[b - 1].recipes).RecolorImage(sprites[s]);
+                c.atlas = true;
+                c.blockOrigin = QPoint(place.x, place.y);
+                c.blockSize = block;
+                cases[QStringLiteral("%1, %2 layout, block %3 (%4) at %5,%6, sprite %7")
+                          .arg(name, layout)
+                          .arg(b)
+                          .arg(place.name)
+                          .arg(place.x)
+                          .arg(place.y)
+                          .arg(s)] = c;
             }
         }
     }
@@ -309,9 +425,10 @@ void TestPaletteSwapShader::addCaseRows()
                     << entry.first << bottomUp << magnification;
 }
 
-PaletteSwapRenderer* TestPaletteSwapShader::renderer(Api api, bool paletteRowsBottomUp, QString& why)
+PaletteSwapRenderer* TestPaletteSwapShader::renderer(Api api, bool paletteRowsBottomUp, bool atlas,
+                                                     QString& why)
 {
-    auto& slot = renderers[{api, paletteRowsBottomUp}];
+    auto& slot = renderers[std::make_tuple(api, paletteRowsBottomUp, atlas)];
     if (!slot) {
         const QString version = api == Api::Gles30 ? QStringLiteral("300es") : QStringLiteral("330");
         slot = std::make_unique<PaletteSwapRenderer>(
@@ -331,13 +448,18 @@ void TestPaletteSwapShader::checkCase(Api api)
     const QString noContext = gl->makeCurrent(api);
     if (!noContext.isEmpty())
         QFAIL(qPrintable(noGlMessage(noContext)));
+    const Case& c = cases.at(key);
     QString why;
-    PaletteSwapRenderer* swap = renderer(api, paletteRowsBottomUp, why);
+    PaletteSwapRenderer* swap = renderer(api, paletteRowsBottomUp, c.atlas, why);
     QVERIFY2(swap, qPrintable(why));
 
-    const Case& c = cases.at(key);
-    const QImage drawn = swap->render(QImage(c.indexPath), QImage(c.palettePath),
-                                      {magnification, paletteRowsBottomUp, false, false});
+    PaletteSwapRenderer::Upload upload;
+    upload.magnification = magnification;
+    upload.paletteRowsBottomUp = paletteRowsBottomUp;
+    upload.setBlock = c.atlas;
+    upload.blockOrigin = c.blockOrigin;
+    upload.blockSize = c.blockSize;
+    const QImage drawn = swap->render(QImage(c.indexPath), QImage(c.palettePath), upload);
     QVERIFY2(!drawn.isNull(), qPrintable(swap->error()));
     const QString difference = firstDifference(drawn, magnified(c.expected, magnification));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -359,7 +481,7 @@ void TestPaletteSwapShader::indexesNamingNoColorShowBlack()
     if (!noContext.isEmpty())
         QFAIL(qPrintable(noGlMessage(noContext)));
     QString why;
-    PaletteSwapRenderer* swap = renderer(Api(api), false, why);
+    PaletteSwapRenderer* swap = renderer(Api(api), false, false, why);
     QVERIFY2(swap, qPrintable(why));
 
     const int gap = int(smallPalette.GetPaletteGroup(0)->GetColorCount());
@@ -382,6 +504,82 @@ void TestPaletteSwapShader::indexesNamingNoColorShowBlack()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+void TestPaletteSwapShader::indexesOutsideTheBlockShowBlack_data()
+{
+    QTest::addColumn<int>("api");
+    QTest::addColumn<bool>("paletteRowsBottomUp");
+    QTest::addColumn<QPoint>("origin");
+    for (const Api api : {Api::Gles30, Api::DesktopCore33})
+        for (const bool bottomUp : {false, true}) {
+            const QString prefix = SurfacelessGl::name(api) +
+                                   (bottomUp ? QStringLiteral(", rows bottom-up, ") : QStringLiteral(", "));
+            QTest::newRow(qPrintable(prefix + QStringLiteral("first block")))
+                << int(api) << bottomUp << QPoint(0, 0);
+            QTest::newRow(qPrintable(prefix + QStringLiteral("block in the second column")))
+                << int(api) << bottomUp << QPoint(edgeBlockSize.width(), 0);
+            // Half of this block lies past the atlas's right edge, where no texel may be read.
+            QTest::newRow(qPrintable(prefix + QStringLiteral("block half outside the texture")))
+                << int(api) << bottomUp << QPoint(edgeBlockSize.width() * 3 / 2, edgeBlockSize.height());
+        }
+}
+
+// Right below a block of the atlas lies the next block of its column, another variant: an index
+// past the block's end must show the missing color, not that block's colors. Entries of a block
+// follow the block's width, not the atlas's.
+void TestPaletteSwapShader::indexesOutsideTheBlockShowBlack()
+{
+    QFETCH(int, api);
+    QFETCH(bool, paletteRowsBottomUp);
+    QFETCH(QPoint, origin);
+    const QString noContext = gl->makeCurrent(Api(api));
+    if (!noContext.isEmpty())
+        QFAIL(qPrintable(noGlMessage(noContext)));
+    QString why;
+    PaletteSwapRenderer* swap = renderer(Api(api), paletteRowsBottomUp, true, why);
+    QVERIFY2(swap, qPrintable(why));
+
+    const QImage atlas(edgeAtlasPath);
+    const int width = edgeBlockSize.width();
+    const int pastEnd = width * edgeBlockSize.height();
+    QVERIFY2(atlas.height() > origin.y() + edgeBlockSize.height(), "a block must lie below the one drawn");
+    const QRgb black = qRgb(0, 0, 0);
+    // What the entry in column x and row y of the block shows: its texel where that lies within the
+    // texture and holds a color (transparent white is padding), else black.
+    const auto shown = [&](int x, int y) {
+        const QPoint place = origin + QPoint(x, y);
+        const QRgb value = atlas.rect().contains(place) ? atlas.pixel(place) : black;
+        return value == qRgba(255, 255, 255, 0) ? black : value;
+    };
+    const std::vector<std::pair<int, QRgb>> entries = {
+        {0, shown(0, 0)},
+        {width + 1, shown(1, 1)},
+        {width / 2 + 1, shown(width / 2 + 1, 0)},
+        {pastEnd - 1, shown(width - 1, edgeBlockSize.height() - 1)},
+        {pastEnd, black},
+        {pastEnd + width + 1, black},
+    };
+    QImage indexImage(int(entries.size()), 1, QImage::Format_ARGB32);
+    QImage expected(indexImage.size(), QImage::Format_ARGB32);
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const int index = entries[std::size_t(i)].first;
+        indexImage.setPixel(i, 0, qRgba(index % 256, index / 256, 0, 255));
+        expected.setPixel(i, 0, entries[std::size_t(i)].second);
+    }
+    // The drawn texels must be colors, or black would show for the wrong reason.
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(qAlpha(expected.pixel(i, 0)) > 0 && expected.pixel(i, 0) != black);
+
+    PaletteSwapRenderer::Upload upload;
+    upload.paletteRowsBottomUp = paletteRowsBottomUp;
+    upload.setBlock = true;
+    upload.blockOrigin = origin;
+    upload.blockSize = edgeBlockSize;
+    const QImage drawn = swap->render(indexImage, atlas, upload);
+    QVERIFY2(!drawn.isNull(), qPrintable(swap->error()));
+    const QString difference = firstDifference(drawn, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
 void TestPaletteSwapShader::wrongDecodeIsCaught_data()
 {
     QTest::addColumn<bool>("indexAsSrgb");
@@ -400,7 +598,7 @@ void TestPaletteSwapShader::wrongDecodeIsCaught()
     if (!noContext.isEmpty())
         QFAIL(qPrintable(noGlMessage(noContext)));
     QString why;
-    PaletteSwapRenderer* swap = renderer(Api::Gles30, false, why);
+    PaletteSwapRenderer* swap = renderer(Api::Gles30, false, false, why);
     QVERIFY2(swap, qPrintable(why));
 
     const Case& c =
@@ -409,7 +607,10 @@ void TestPaletteSwapShader::wrongDecodeIsCaught()
     const QImage palette(c.palettePath);
     const QImage right = swap->render(indexImage, palette);
     QVERIFY2(firstDifference(right, c.expected).isEmpty(), "the correct decode must match");
-    const QImage wrong = swap->render(indexImage, palette, {1, false, indexAsSrgb, paletteAsSrgb});
+    PaletteSwapRenderer::Upload upload;
+    upload.indexAsSrgb = indexAsSrgb;
+    upload.paletteAsSrgb = paletteAsSrgb;
+    const QImage wrong = swap->render(indexImage, palette, upload);
     QVERIFY2(!wrong.isNull(), qPrintable(swap->error()));
     QVERIFY(!firstDifference(wrong, c.expected).isEmpty());
 }

@@ -43,16 +43,23 @@ void TestShaderSyntax::initTestCase()
     QVERIFY2(QFileInfo(validator).isExecutable(), "glslangValidator was not found when the build was "
                                                   "configured; install glslang-tools (scripts/deps.sh test)");
 
-    // How a Unity pass or another HLSL shader uses the function on its own textures.
+    // How a Unity pass or another HLSL shader uses the function on its own textures: with a lone
+    // palette (frag), and with a block of an atlas from a property of its own (fragAtlas).
     QFile wrapper(folder.filePath(QStringLiteral("including.hlsl")));
     QVERIFY(wrapper.open(QIODevice::WriteOnly));
     wrapper.write("#define PALETTE_SWAP_FUNCTION_ONLY\n"
                   "#include \"palette_swap.hlsl\"\n"
                   "Texture2D<float4> _IndexTex;\n"
                   "Texture2D<float4> _PaletteTex;\n"
+                  "float4 _PaletteBlock;\n"
                   "float4 frag(float4 position : SV_Position, float2 uv : TEXCOORD0) : SV_Target\n"
                   "{\n"
                   "    return PaletteSwap(_IndexTex, _PaletteTex, uv);\n"
+                  "}\n"
+                  "float4 fragAtlas(float4 position : SV_Position, float2 uv : TEXCOORD0) : SV_Target\n"
+                  "{\n"
+                  "    return PaletteSwap(_IndexTex, _PaletteTex, int2(_PaletteBlock.xy), "
+                  "int2(_PaletteBlock.zw), uv);\n"
                   "}\n");
 }
 
@@ -104,6 +111,10 @@ void TestShaderSyntax::compiles_data()
         << true;
     QTest::newRow("HLSL function included by another shader")
         << (hlsl + QStringList{QStringLiteral("frag"), folder.filePath(QStringLiteral("including.hlsl"))})
+        << true;
+    QTest::newRow("HLSL function with an atlas block, included by another shader")
+        << (hlsl +
+            QStringList{QStringLiteral("fragAtlas"), folder.filePath(QStringLiteral("including.hlsl"))})
         << true;
 
     const QString brokenGlsl =
