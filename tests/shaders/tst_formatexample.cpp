@@ -2,6 +2,7 @@
 // colors in two groups. The expected pixels are written out by hand from the format, and the page
 // must show the very same lines, so neither the files nor the page can drift unnoticed.
 
+#include "common/HeroExample.h"
 #include "model/Palette.h"
 
 #include <QDir>
@@ -10,37 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-const QRgb red = qRgba(0xFF, 0x00, 0x00, 0xFF);
-const QRgb green = qRgba(0x00, 0xFF, 0x00, 0xFF);
-const QRgb blue = qRgba(0x00, 0x00, 0xFF, 0x80);
-
-QImage heroSprite()
-{
-    const QRgb pixels[2][4] = {
-        {red, red, green, qRgba(0, 0, 0, 0)},
-        {blue, green, red, qRgba(0xFF, 0x00, 0xFF, 0)},
-    };
-    QImage image(4, 2, QImage::Format_ARGB32);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            image.setPixel(x, y, pixels[y][x]);
-    return image;
-}
-
-// Red and green in the first group, the translucent blue alone in the second, recolored.
-Palette heroPalette()
-{
-    Palette palette;
-    palette.AddImageColors(heroSprite());
-    palette.Reset();
-    const auto group = palette.CreateGroup({palette.GetPaletteColor(QColor::fromRgba(blue))});
-    PaletteGroupRemapParams recipe;
-    recipe.hueShift = 0.5f;
-    recipe.valueShift = -0.25f;
-    group->SetRemapParams(recipe);
-    return palette;
-}
 
 // Each image row as the page writes it: pixels as RRGGBBAA in upper-case hex, split by spaces.
 QStringList rgbaRows(const QImage& image)
@@ -174,7 +144,8 @@ void TestFormatExample::readsBackIntoTheSameGroups()
     read.LoadFromPaletteImage(file, true, true, true);
     QCOMPARE(read.GetPaletteGroupCount(), 2);
     QCOMPARE(read.GetPaletteGroup(0)->GetColorCount(), 2);
-    QCOMPARE(read.GetPaletteGroup(1)->GetAllColors().front()->GetColor().rgba(), blue);
+    QCOMPARE(read.GetPaletteGroup(1)->GetAllColors().front()->GetColor().rgba(),
+             qRgba(0x00, 0x00, 0xFF, 0x80));
     QCOMPARE(read.GetPaletteGroup(1)->GetRemapParams().hueShift, 0.5f);
     QCOMPARE(read.GetPaletteGroup(1)->GetRemapParams().valueShift, -0.25f);
     QCOMPARE(read.GetPaletteStructureMD5(true), QStringLiteral("9A9D1E9B"));
