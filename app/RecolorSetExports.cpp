@@ -90,6 +90,16 @@ void RecolorSetExports::reportWriteFailures(const WriteReport& report)
         showError(tr("Some files could not be saved."), report.failures().join(QLatin1Char('\n')));
 }
 
+void RecolorSetExports::showFitWarning(const QString& warning)
+{
+    if (warning.isEmpty())
+        return;
+    PromptMessage message;
+    message.text = tr("The files were written, but some GPUs may not load them.");
+    message.informativeText = warning;
+    prompter.showMessage(message);
+}
+
 RecolorSetWriter RecolorSetExports::writer() const
 {
     std::vector<VariantRecipes> variants;
@@ -98,7 +108,8 @@ RecolorSetWriter RecolorSetExports::writer() const
     return RecolorSetWriter(document.palette(), settings, variants);
 }
 
-bool RecolorSetExports::toFolder(const QString& title, int steps, const FolderExport& write)
+bool RecolorSetExports::toFolder(const QString& title, int steps, const FolderExport& write,
+                                 QString* fitWarning)
 {
     const QString chosen = prompter.getExistingDirectory(parent, title, folder);
     if (chosen.isEmpty())
@@ -112,7 +123,10 @@ bool RecolorSetExports::toFolder(const QString& title, int steps, const FolderEx
     report.setProgress([&progress](int handled) { return progress->advance(handled); });
     try {
         BusyCursor busy;
-        write(writer(), document.images(), chosen, report);
+        const RecolorSetWriter set = writer();
+        write(set, document.images(), chosen, report);
+        if (fitWarning)
+            *fitWarning = set.fitWarning();
     } catch (const std::runtime_error& error) {
         progress.reset();
         showError(QString::fromStdString(error.what()));
@@ -164,15 +178,35 @@ bool RecolorSetExports::palette(bool useRemappedColors, const QString& title)
         return false;
     }
     reportWriteFailures(report);
+    if (report.ok())
+        showFitWarning(set->fitWarning());
     return report.ok();
 }
 
-bool RecolorSetExports::wholeSet()
+bool RecolorSetExports::wholeSet(bool withAtlas, bool withPreview)
 {
-    // Each image's file, the original palette and each variant's recolor palette.
-    const int steps = int(document.images().size()) + 1 + document.variantCount();
-    if (!toFolder(tr("Save Recolor Set"), steps, std::mem_fn(&RecolorSetWriter::writeRecolorSet)))
+    // Each image's file, the original palette and each variant's recolor palette, then the
+    // atlas's image and description and the page.
+    const int steps = int(document.images().size()) + 1 + document.variantCount() + (withAtlas ? 2 : 0) +
+                      (withPreview ? 1 : 0);
+    QString hash;
+    QString fitWarning;
+    const bool written = toFolder(
+        tr("Save Recolor Set"), steps,
+        [&](const RecolorSetWriter& set, const ImageSet& images, const QString& chosen, WriteReport& report) {
+            hash = set.paletteHash();
+            set.writeRecolorSet(images, chosen, report);
+            if (withAtlas)
+                set.writePaletteAtlas(chosen, report);
+            if (withPreview)
+                set.writePreviewPage(images, chosen, report);
+        },
+        &fitWarning);
+    if (!written) {
+        // Whatever was written may still be too large for some GPUs.
+        showFitWarning(fitWarning);
         return false;
+    }
     // Without metadata the set holds no groups and cannot be reopened as this work; with it, the
     // original palette holds the groups and recipes and the recolor palette the transparency.
     if (settings.includeMetadata)
@@ -186,8 +220,45 @@ bool RecolorSetExports::wholeSet()
             : tr("Indexed versions of all open images, the original palette, and the recolor palettes of all "
                  "%1 variants have all been saved to the selected directory.")
                   .arg(document.variantCount());
+    QStringList notes;
+    if (withAtlas && withPreview)
+        notes << tr("The palette atlas and the preview page were saved too: %1, %2 and %3.")
+                     .arg(RecolorSetNames::paletteAtlasName(hash),
+                          RecolorSetNames::paletteAtlasDescriptionName(hash),
+                          RecolorSetNames::previewPageName(hash));
+    else if (withAtlas)
+        notes << tr("The palette atlas was saved too: %1 and %2.")
+                     .arg(RecolorSetNames::paletteAtlasName(hash),
+                          RecolorSetNames::paletteAtlasDescriptionName(hash));
+    else if (withPreview)
+        notes << tr("The preview page was saved too: %1.").arg(RecolorSetNames::previewPageName(hash));
+    if (!fitWarning.isEmpty())
+        notes << fitWarning;
+    done.informativeText = notes.join(QStringLiteral("\n\n"));
     prompter.showMessage(done);
     return true;
+}
+
+bool RecolorSetExports::paletteAtlas()
+{
+    QString fitWarning;
+    const bool written = toFolder(
+        tr("Save Palette Atlas"), 2,
+        [](const RecolorSetWriter& set, const ImageSet&, const QString& chosen, WriteReport& report) {
+            set.writePaletteAtlas(chosen, report);
+        },
+        &fitWarning);
+    showFitWarning(fitWarning);
+    return written;
+}
+
+bool RecolorSetExports::previewPage()
+{
+    QString fitWarning;
+    const bool written =
+        toFolder(tr("Save Preview Page"), 1, std::mem_fn(&RecolorSetWriter::writePreviewPage), &fitWarning);
+    showFitWarning(fitWarning);
+    return written;
 }
 
 bool RecolorSetExports::indexImages()

@@ -37,19 +37,28 @@ public:
     bool contactSheet();
     bool recolorPalette();
     bool originalPalette();
-    bool wholeSet();
+    /// The whole recolor set, with the palette atlas and the preview page when asked for.
+    bool wholeSet(bool withAtlas = false, bool withPreview = false);
     bool paletteFile();
+    /// Every palette of the set in one image and its description (Variants_pHASH.png and .json).
+    bool paletteAtlas();
+    /// The page that shows every image in every variant (Preview_pHASH.html).
+    bool previewPage();
 
 private:
     using FolderExport =
         std::function<void(const RecolorSetWriter&, const ImageSet&, const QString&, WriteReport&)>;
-    /// Writes into a folder the user chooses, in `steps` steps of progress.
-    bool toFolder(const QString& title, int steps, const FolderExport& write);
+    /// Writes into a folder the user chooses, in `steps` steps of progress. When the writing ran
+    /// and `fitWarning` is given, it receives the writer's RecolorSetWriter::fitWarning().
+    bool toFolder(const QString& title, int steps, const FolderExport& write, QString* fitWarning = nullptr);
     /// A writer of the open set with every variant.
     RecolorSetWriter writer() const;
     bool palette(bool useRemappedColors, const QString& title);
     void showError(const QString& text, const QString& informativeText = QString());
     void reportWriteFailures(const WriteReport& report);
+    /// Tells the user that palette textures pass the fit-within size; nothing when the warning
+    /// is empty.
+    void showFitWarning(const QString& warning);
 
     RecolorDocument& document;
     ExportSettings settings;

@@ -229,6 +229,8 @@ void TintwerkMain::updateActions()
                             ui->actionExport_Palette_File,
                             ui->actionExport_Recolored_Images_of_Every_Variant,
                             ui->actionExport_Contact_Sheet,
+                            ui->actionExport_Palette_Atlas,
+                            ui->actionExport_Preview_Page,
                             ui->actionAdd_Recolor_Palettes_as_Variants,
                             ui->actionReset_Selected_Recolor}) {
         action->setEnabled(working);

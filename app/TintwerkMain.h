@@ -150,6 +150,8 @@ private slots:
     void on_actionExport_Palette_File_triggered();
     void on_actionExport_Recolored_Images_of_Every_Variant_triggered();
     void on_actionExport_Contact_Sheet_triggered();
+    void on_actionExport_Palette_Atlas_triggered();
+    void on_actionExport_Preview_Page_triggered();
 
     void on_actionAutomatic_Group_Generation_triggered();
     void on_actionTintwerk_Preferences_triggered();

@@ -13,6 +13,7 @@ RecolorSetExports TintwerkMain::exports()
     settings.autosize = preferences->PaletteExportAutosize();
     settings.width = preferences->PaletteExportWidth();
     settings.height = preferences->PaletteExportHeight();
+    settings.fitWithin = preferences->PaletteExportFitWithin();
     settings.includeMetadata = preferences->PaletteExportIncludeMetadata();
     // Files are offered beside the image the artist is looking at.
     return RecolorSetExports(*document, settings, QFileInfo(selectedFileName).path(), *prompter, this);
@@ -35,7 +36,7 @@ void TintwerkMain::on_actionExport_Original_Palette_triggered()
 
 void TintwerkMain::on_actionExport_All_triggered()
 {
-    exports().wholeSet();
+    exports().wholeSet(preferences->ExportPaletteAtlas(), preferences->ExportPreviewPage());
 }
 
 void TintwerkMain::on_actionExport_Recolored_Images_triggered()
@@ -56,4 +57,14 @@ void TintwerkMain::on_actionExport_Recolored_Images_of_Every_Variant_triggered()
 void TintwerkMain::on_actionExport_Contact_Sheet_triggered()
 {
     exports().contactSheet();
+}
+
+void TintwerkMain::on_actionExport_Palette_Atlas_triggered()
+{
+    exports().paletteAtlas();
+}
+
+void TintwerkMain::on_actionExport_Preview_Page_triggered()
+{
+    exports().previewPage();
 }

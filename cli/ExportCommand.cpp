@@ -30,7 +30,9 @@ ExportCommand::ExportCommand(Console& console)
            tr("[options] -o DIR SPRITE.png..."),
            tr("Writes what the window's \"Export Index Images and Palettes...\" writes for these sprites:\n"
               "one index image per sprite (SPRITE_indexed_pHASH.png), the original palette\n"
-              "(Palette_pHASH.png) and the recolor palette (Recolor_pHASH.png).\n"
+              "(Palette_pHASH.png) and the recolor palette (Recolor_pHASH.png); with --atlas also\n"
+              "every palette in one image (Variants_pHASH.png and .json), with --preview a page that\n"
+              "shows the sprites in every variant (Preview_pHASH.html).\n"
               "\n"
               "The colors form one group, as after opening the sprites in the window, unless\n"
               "--groups clusters them (as \"Automatic Group Generation...\" does) or --palette takes\n"
@@ -47,6 +49,12 @@ ExportCommand::ExportCommand(Console& console)
               "folder of its own, DIR/NAME/SPRITE_Recolored.png, the first variant's named as its\n"
               "recolor palette names it (else \"Variant 1\"). Names must differ, ignoring case, also\n"
               "as they stand in file names.\n"
+              "\n"
+              "Palette images are 16 wide and a power of two high, wider when that height would pass\n"
+              "--max-texture; --width and --height fix the size, one of them alone the side that\n"
+              "must be, the other worked out. A fixed size too small is refused with sizes that would\n"
+              "do; one larger than --max-texture is written with a warning, as some GPUs cannot load\n"
+              "it (OpenGL ES 3.0 and WebGL 2 guarantee 2048).\n"
               "\n"
               "When a sprite cannot be read, nothing is written. Files named as its own output\n"
               "(index images, palettes, SPRITE_Recolored.png beside SPRITE.png) are not taken for\n"
@@ -73,18 +81,29 @@ void ExportCommand::addOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(QStringLiteral("recolored"),
                                         tr("Also write the recolored images (SPRITE_Recolored.png; with "
                                            "--variant, NAME/SPRITE_Recolored.png for each variant).")));
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("width"),
-                           tr("Palette images of this fixed width (8 to 2048; default 16 with a fixed "
-                              "size)."),
-                           QStringLiteral("W")));
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("height"),
-                           tr("Palette images of this fixed height (8 to 2048; default 16 with a fixed "
-                              "size)."),
-                           QStringLiteral("H")));
+    parser.addOption(QCommandLineOption(QStringLiteral("width"),
+                                        tr("Palette images of this fixed width, 1 to 65536; without "
+                                           "--height, just high enough for the palette."),
+                                        QStringLiteral("W")));
+    parser.addOption(QCommandLineOption(QStringLiteral("height"),
+                                        tr("Palette images of this fixed height, 1 to 65536; without "
+                                           "--width, just wide enough for the palette."),
+                                        QStringLiteral("H")));
     parser.addOption(QCommandLineOption(QStringLiteral("autosize"),
-                                        tr("Palette images 16 wide and just high enough (the default).")));
+                                        tr("Palette images 16 wide and a power of two high, or wider "
+                                           "when that height would pass --max-texture (the default).")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("max-texture"),
+        tr("The largest side a palette texture should have, 16 to 65536 (default 4096): automatic "
+           "sizes and the atlas's rows stay within it, and larger palette images are written with a "
+           "warning."),
+        QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("atlas"),
+                                        tr("Also write every palette of the set in one image, "
+                                           "Variants_pHASH.png, and where each lies, Variants_pHASH.json.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("preview"),
+                                        tr("Also write Preview_pHASH.html, a page that shows every sprite "
+                                           "in every variant.")));
     parser.addOption(
         QCommandLineOption(QStringLiteral("no-metadata"),
                            tr("Palette images without recipes, in palette order, and index images in "
@@ -100,8 +119,12 @@ ExportSettings ExportCommand::exportSettings(const QCommandLineParser& parser)
     if (fixedSize && parser.isSet(QStringLiteral("autosize")))
         throw UsageError(tr("--autosize cannot be combined with --width or --height."));
     settings.autosize = !fixedSize;
-    settings.width = intValue(parser, QStringLiteral("width"), 8, 2048, settings.width);
-    settings.height = intValue(parser, QStringLiteral("height"), 8, 2048, settings.height);
+    // A side not given is worked out from the one given (0 to the palette writer).
+    const bool widthGiven = parser.isSet(QStringLiteral("width"));
+    const bool heightGiven = parser.isSet(QStringLiteral("height"));
+    settings.width = intValue(parser, QStringLiteral("width"), 1, 65536, heightGiven ? 0 : settings.width);
+    settings.height = intValue(parser, QStringLiteral("height"), 1, 65536, widthGiven ? 0 : settings.height);
+    settings.fitWithin = intValue(parser, QStringLiteral("max-texture"), 16, 65536, settings.fitWithin);
     settings.includeMetadata = !parser.isSet(QStringLiteral("no-metadata"));
     return settings;
 }
@@ -228,6 +251,25 @@ int ExportCommand::run(const QCommandLineParser& parser)
                 ImageOutputs(images, target, RecolorSetNames::recoloredImageName), sources, allWritten));
         }
     }
+    // The atlas and the preview page, when asked for, are refused whole when a file of theirs
+    // would replace an input.
+    const auto writable = [&](const QStringList& outputs) {
+        bool all = true;
+        for (const QString& output : outputs) {
+            const QString input = guard.inputAt(output);
+            if (!input.isNull()) {
+                fail(output, OutputGuard::refusal(output, input));
+                all = false;
+            }
+        }
+        allWritten = allWritten && all;
+        return all;
+    };
+    const bool atlas = parser.isSet(QStringLiteral("atlas")) &&
+                       writable({dir.filePath(RecolorSetNames::paletteAtlasName(hash)),
+                                 dir.filePath(RecolorSetNames::paletteAtlasDescriptionName(hash))});
+    const bool preview = parser.isSet(QStringLiteral("preview")) &&
+                         writable({dir.filePath(RecolorSetNames::previewPageName(hash))});
     // The palettes: the original one, then each variant's recolor palette (-1 stands for the
     // original).
     std::vector<std::pair<int, QString>> palettes;
@@ -269,12 +311,20 @@ int ExportCommand::run(const QCommandLineParser& parser)
             else
                 allWritten = false;
         }
+        if (atlas)
+            writer.writePaletteAtlas(folder, laterReport);
+        if (preview)
+            writer.writePreviewPage(images, folder, laterReport);
     } catch (const std::runtime_error& error) {
         console.error(QString::fromStdString(error.what()));
         allWritten = false;
     }
     allWritten = reportWrites(report, sources) && allWritten;
     allWritten = reportWrites(laterReport, sources) && allWritten;
+    // Not a failure: the files are what was asked for, but a game may not load them everywhere.
+    const QString warnings = writer.fitWarning();
+    for (const QString& warning : warnings.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        console.notice(tr("Warning: %1").arg(warning));
     return allWritten ? ExitSuccess : ExitFailure;
 }
 

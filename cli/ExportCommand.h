@@ -9,7 +9,9 @@ struct ExportSettings;
 
 /// "export": what the window's Export All writes for a set of sprites (index images, original
 /// palette, recolor palette, optionally the recolored images), grouped in one group, by
-/// clustering, or after an existing original palette, with an existing recolor palette's recipes.
+/// clustering, or after an existing original palette, with an existing recolor palette's recipes;
+/// on request the palette atlas and the preview page too. Palette textures larger than
+/// --max-texture are written with a warning.
 class ExportCommand : public Command
 {
     Q_DECLARE_TR_FUNCTIONS(ExportCommand)

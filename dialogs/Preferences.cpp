@@ -2,8 +2,11 @@
 
 #include "ui_Preferences.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 
 namespace {
 
@@ -11,11 +14,16 @@ const QString AutosizeKey = QStringLiteral("PaletteExportAutosize");
 const QString HeightKey = QStringLiteral("PaletteExportHeight");
 const QString WidthKey = QStringLiteral("PaletteExportWidth");
 const QString IncludeMetadataKey = QStringLiteral("PaletteExportIncludeMetadata");
+const QString FitWithinKey = QStringLiteral("PaletteExportFitWithin");
+const QString PaletteAtlasKey = QStringLiteral("ExportPaletteAtlas");
+const QString PreviewPageKey = QStringLiteral("ExportPreviewPage");
 
 const int DefaultSize = 16;
-// The range of the size spin boxes; a size read from the store is kept inside it.
-const int MinimumSize = 8;
-const int MaximumSize = 2048;
+// The range of the size spin boxes, the command line's with 0 for the side worked out; a size
+// read from the store is kept inside it.
+const int MinimumSize = 0;
+const int MaximumSize = 65536;
+const int DefaultFitWithin = 4096;
 
 } // namespace
 
@@ -29,6 +37,10 @@ Preferences::Preferences(QWidget* parent) : QDialog(parent), ui(std::make_unique
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (int size : FitWithinChoices())
+        ui->paletteFitWithin->addItem(QString::number(size), size);
+    for (QSpinBox* side : {ui->paletteWidth, ui->paletteHeight})
+        connect(side, qOverload<int>(&QSpinBox::valueChanged), this, &Preferences::updateOkButton);
 
     // Named explicitly rather than taken from the application, so the preferences stay where
     // they are whatever organisation name the application object carries.
@@ -70,9 +82,39 @@ int Preferences::storedSize(const QString& key) const
     return isNumber ? qBound(MinimumSize, size, MaximumSize) : DefaultSize;
 }
 
+int Preferences::PaletteExportFitWithin() const
+{
+    // Any other number comes from a hand-edited store; the dialog can show only a choice.
+    bool isNumber = false;
+    const int stored = settings->value(FitWithinKey).toInt(&isNumber);
+    if (!isNumber)
+        return DefaultFitWithin;
+    int fit = FitWithinChoices().constFirst();
+    for (int choice : FitWithinChoices())
+        if (choice <= stored)
+            fit = choice;
+    return fit;
+}
+
+const QList<int>& Preferences::FitWithinChoices()
+{
+    static const QList<int> choices{2048, 4096, 8192, 16384};
+    return choices;
+}
+
 bool Preferences::PaletteExportIncludeMetadata() const
 {
     return settings->value(IncludeMetadataKey).toBool();
+}
+
+bool Preferences::ExportPaletteAtlas() const
+{
+    return settings->value(PaletteAtlasKey).toBool();
+}
+
+bool Preferences::ExportPreviewPage() const
+{
+    return settings->value(PreviewPageKey).toBool();
 }
 
 void Preferences::WriteDefaults()
@@ -81,6 +123,9 @@ void Preferences::WriteDefaults()
     setDefault(HeightKey, DefaultSize);
     setDefault(WidthKey, DefaultSize);
     setDefault(IncludeMetadataKey, true);
+    setDefault(FitWithinKey, DefaultFitWithin);
+    setDefault(PaletteAtlasKey, false);
+    setDefault(PreviewPageKey, false);
 }
 
 void Preferences::setDefault(const QString& key, const QVariant& value)
@@ -98,6 +143,9 @@ void Preferences::Apply()
     settings->setValue(HeightKey, ui->paletteHeight->value());
     settings->setValue(WidthKey, ui->paletteWidth->value());
     settings->setValue(IncludeMetadataKey, ui->includeMetadata->isChecked());
+    settings->setValue(FitWithinKey, ui->paletteFitWithin->currentData().toInt());
+    settings->setValue(PaletteAtlasKey, ui->exportPaletteAtlas->isChecked());
+    settings->setValue(PreviewPageKey, ui->exportPreviewPage->isChecked());
 }
 
 void Preferences::Revert()
@@ -112,6 +160,10 @@ void Preferences::Revert()
     ui->paletteHeight->setValue(PaletteExportHeight());
     ui->paletteWidth->setValue(PaletteExportWidth());
     ui->includeMetadata->setChecked(PaletteExportIncludeMetadata());
+    ui->paletteFitWithin->setCurrentIndex(ui->paletteFitWithin->findData(PaletteExportFitWithin()));
+    ui->exportPaletteAtlas->setChecked(ExportPaletteAtlas());
+    ui->exportPreviewPage->setChecked(ExportPreviewPage());
+    updateOkButton();
 }
 
 void Preferences::on_buttonBox_accepted()
@@ -125,4 +177,12 @@ void Preferences::on_paletteFixedSize_toggled(bool checked)
     ui->paletteHeight->setEnabled(checked);
     ui->widthLabel->setEnabled(checked);
     ui->heightLabel->setEnabled(checked);
+    updateOkButton();
+}
+
+void Preferences::updateOkButton()
+{
+    const bool noSize = ui->paletteFixedSize->isChecked() && ui->paletteWidth->value() == 0 &&
+                        ui->paletteHeight->value() == 0;
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!noSize);
 }

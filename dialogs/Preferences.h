@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -12,7 +13,8 @@ namespace Ui {
 class Preferences;
 }
 
-// The export preferences: how palette images are sized and whether they carry metadata.
+// The export preferences: how palette images are sized, within which texture size, whether
+// they carry metadata, and what Export All writes besides the set.
 // The values live in the platform's settings store, so they survive between runs, and the
 // dialog doubles as their accessor: the exporters ask it at the moment they run, which means
 // a change made here counts for the very next export.
@@ -32,16 +34,28 @@ public:
 
     // Whether palette images are sized automatically; false when the key is missing.
     bool PaletteExportAutosize() const;
-    // Fixed palette image height in pixels, kept within 8 to 2048; 16 when the key is
-    // missing or holds no number.
+    // Fixed palette image height in pixels, kept within 0 to 65536, where 0 means as high as
+    // the palette needs at the fixed width; 16 when the key is missing or holds no number.
     int PaletteExportHeight() const;
     // Fixed palette image width in pixels, the same way.
     int PaletteExportWidth() const;
+    // The largest side a palette texture should have: one of FitWithinChoices, the largest
+    // not above the stored number (the smallest for less); 4096 when the key is missing or
+    // holds no number.
+    int PaletteExportFitWithin() const;
     // Whether palette images carry metadata rows; false when the key is missing.
     bool PaletteExportIncludeMetadata() const;
+    // Whether Export All also writes the palette atlas; false when the key is missing.
+    bool ExportPaletteAtlas() const;
+    // Whether Export All also writes the preview page; false when the key is missing.
+    bool ExportPreviewPage() const;
 
-    // Stores the default of every preference the store does not hold yet
-    // (autosize on, 16 by 16, metadata on); stored values are left alone.
+    // The fit-within sizes offered, smallest first.
+    static const QList<int>& FitWithinChoices();
+
+    // Stores the default of every preference the store does not hold yet (autosize on, 16 by
+    // 16, fit within 4096, metadata on, neither atlas nor preview page); stored values are
+    // left alone.
     void WriteDefaults();
     // Stores the current state of the controls.
     void Apply();
@@ -51,6 +65,9 @@ public:
 private slots:
     void on_buttonBox_accepted();
     void on_paletteFixedSize_toggled(bool checked);
+    // OK is offered only for a size the exporters can use: a fixed size needs a width or a
+    // height.
+    void updateOkButton();
 
 private:
     // Stores `value` under `key` unless the store already holds `key`.

@@ -5,6 +5,7 @@
 #include "model/PaletteColor.h"
 #include "model/PaletteGroup.h"
 #include "model/PaletteGroupRemapParams.h"
+#include "model/PaletteImageSize.h"
 #include "model/RgbLookup.h"
 
 #include <QColor>
@@ -141,12 +142,22 @@ public:
     CreateSelectionOverlay(const QImage& image,
                            const std::vector<std::shared_ptr<PaletteColor>>& selection) const;
 
-    /// The palette image: original or remapped colors as a grid of pixels, 16 wide when
-    /// autosized, else width by height. With metadata the colors follow the grouped layout and
-    /// the last 6 pixels per group hold the recipes' float bits; without it, palette order.
-    /// Throws std::runtime_error when a fixed size is too small (or not positive).
+    /// The number of pixels a palette image needs: with metadata every group's colors, its
+    /// separator and its 6 recipe pixels; without, the colors.
+    quint64 paletteImageEntries(bool includeMetadata) const;
+    /// The size SaveToPaletteImage() gives for these arguments (PaletteImageSize::of()), without
+    /// making the image. Throws std::runtime_error as it does for a fixed size.
+    PaletteImageSize paletteImageSize(bool includeMetadata, bool autosize, int width, int height,
+                                      int fitWithin = PaletteImageSize::defaultFitWithin) const;
+    /// The palette image: original or remapped colors as a grid of pixels, sized by
+    /// PaletteImageSize: automatically within fitWithin, else width by height with a side given as
+    /// 0 worked out. With metadata the colors follow the grouped layout and the last 6 pixels per
+    /// group hold the recipes' float bits; without it, palette order. Throws std::runtime_error
+    /// when a fixed size is too small (naming sizes that would do) or no size, and when the image
+    /// would be too large to make.
     std::unique_ptr<QImage> SaveToPaletteImage(bool useRemappedColors, bool includeMetadata, bool autosize,
-                                               int width, int height) const;
+                                               int width, int height,
+                                               int fitWithin = PaletteImageSize::defaultFitWithin) const;
     /// Reads a palette image with metadata: replaceColors rebuilds the colors from it (only
     /// together with replaceGroups), replaceGroups rebuilds the groups from its runs,
     /// applyRecolor copies its recipes onto the groups in order. Throws std::runtime_error,

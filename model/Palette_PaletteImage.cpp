@@ -119,27 +119,34 @@ QString Palette::recipeProblem(const PaletteGroupRemapParams& recipe, int groupN
     return fieldsProblem(metadataOf(recipe), std::size_t(qMax(1, groupNumber) - 1));
 }
 
+quint64 Palette::paletteImageEntries(bool includeMetadata) const
+{
+    if (!includeMetadata)
+        return colors.size();
+    quint64 entries = 0;
+    for (const auto& group : groups)
+        entries += quint64(group->colors.size()) + 1 + metadataFields;
+    return entries;
+}
+
+PaletteImageSize Palette::paletteImageSize(bool includeMetadata, bool autosize, int width, int height,
+                                           int fitWithin) const
+{
+    return PaletteImageSize::of(paletteImageEntries(includeMetadata), autosize, width, height, fitWithin);
+}
+
 std::unique_ptr<QImage> Palette::SaveToPaletteImage(bool useRemappedColors, bool includeMetadata,
-                                                    bool autosize, int width, int height) const
+                                                    bool autosize, int width, int height, int fitWithin) const
 {
     const std::vector<std::shared_ptr<PaletteColor>> list = includeMetadata ? getSpacedColorList() : colors;
     const quint64 groupCount = includeMetadata ? groups.size() : 0;
     const quint64 needed = quint64(list.size()) + metadataFields * groupCount;
 
-    quint64 imageWidth = 16;
-    quint64 imageHeight = 1;
-    if (autosize) {
-        while (imageWidth * imageHeight < needed)
-            imageHeight *= 2;
-    } else {
-        // A size of 0 (a missing preference) would make a null image that saves as nothing.
-        if (width <= 0 || height <= 0 || quint64(width) * quint64(height) < needed)
-            throw std::runtime_error("Cannot create palette! Fixed palette size is too small.");
-        imageWidth = quint64(width);
-        imageHeight = quint64(height);
-    }
-    if (imageHeight > quint64(INT_MAX))
+    const PaletteImageSize size = PaletteImageSize::of(needed, autosize, width, height, fitWithin);
+    if (size.width > quint64(INT_MAX) || size.height > quint64(INT_MAX))
         throw std::runtime_error("Cannot create palette! The palette has too many colors.");
+    const quint64 imageWidth = size.width;
+    const quint64 imageHeight = size.height;
 
     auto image = std::make_unique<QImage>(int(imageWidth), int(imageHeight), QImage::Format_ARGB32);
     if (image->isNull())

@@ -51,8 +51,9 @@ QString RecolorSetWriter::paletteHash() const
 
 std::unique_ptr<QImage> RecolorSetWriter::paletteImageOf(const Palette& source, bool useRemappedColors) const
 {
-    std::unique_ptr<QImage> image = source.SaveToPaletteImage(
-        useRemappedColors, settings.includeMetadata, settings.autosize, settings.width, settings.height);
+    std::unique_ptr<QImage> image =
+        source.SaveToPaletteImage(useRemappedColors, settings.includeMetadata, settings.autosize,
+                                  settings.width, settings.height, settings.fitWithin);
     // A recolor palette's colors are the recolored ones, but it belongs to the original order.
     ColorOrderFingerprint::stamp(*image, settings.includeMetadata ? groupedColorOrder : flatColorOrder);
     return image;
@@ -108,6 +109,31 @@ std::unique_ptr<QImage> RecolorSetWriter::indexImage(const QImage& image, bool g
     std::unique_ptr<QImage> result = palette.CreateIndexImage(image, groupedLayout);
     ColorOrderFingerprint::stamp(*result, groupedLayout ? groupedColorOrder : flatColorOrder);
     return result;
+}
+
+QString RecolorSetWriter::fitWarning() const
+{
+    // Only the guaranteed size of the common GPU interfaces is named: the user's limit may lie
+    // above it on purpose.
+    QStringList warnings;
+    try {
+        const PaletteImageSize size = palette.paletteImageSize(
+            settings.includeMetadata, settings.autosize, settings.width, settings.height, settings.fitWithin);
+        if (!size.fitsWithin(settings.fitWithin))
+            warnings << tr("Palette images are %1, larger than the fit-within size %2: some GPUs cannot load "
+                           "them (OpenGL ES 3.0 and WebGL 2 guarantee 2048).")
+                            .arg(size.text())
+                            .arg(settings.fitWithin);
+    } catch (const std::runtime_error&) {
+        // No palette image can be made; the export says why.
+    }
+    if (!oversizeAtlas.isEmpty())
+        warnings << tr("The palette atlas is %1 x %2, larger than the fit-within size %3: some GPUs cannot "
+                       "load it (OpenGL ES 3.0 and WebGL 2 guarantee 2048).")
+                        .arg(oversizeAtlas.width())
+                        .arg(oversizeAtlas.height())
+                        .arg(settings.fitWithin);
+    return warnings.join(QLatin1Char('\n'));
 }
 
 void RecolorSetWriter::checkNotEmpty() const
@@ -232,7 +258,9 @@ std::unique_ptr<PaletteAtlas> RecolorSetWriter::paletteAtlas() const
         blocks.push_back(*variantPaletteImage(v));
         names << variants[std::size_t(v)].name;
     }
-    return std::make_unique<PaletteAtlas>(blocks, names, settings.fitWithin);
+    auto atlas = std::make_unique<PaletteAtlas>(blocks, names, settings.fitWithin);
+    oversizeAtlas = atlas->exceedsFit() ? atlas->image().size() : QSize();
+    return atlas;
 }
 
 void RecolorSetWriter::writePaletteAtlas(const QString& folder, WriteReport& report) const

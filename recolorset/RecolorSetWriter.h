@@ -5,6 +5,7 @@
 #include "recolorset/VariantRecipes.h"
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -60,6 +61,13 @@ public:
     /// (Palette::CreateIndexImage()), with the color order fingerprint of that layout. Safe to
     /// call from several threads at once.
     std::unique_ptr<QImage> indexImage(const QImage& image, bool groupedLayout) const;
+
+    /// Empty when the palette images, and every palette atlas this writer has made (paletteAtlas(),
+    /// also through writePaletteAtlas() and writePreviewPage()), lie within the settings'
+    /// fit-within size; else one line for each that does not, naming its size and the limit,
+    /// since some GPUs cannot load such a texture. Empty too when the palette images cannot be
+    /// made at all: writing them reports that.
+    QString fitWarning() const;
 
     /// Throws std::runtime_error when the palette has no group: the open images held nothing
     /// readable, and a palette written from that could never be read back.
@@ -128,6 +136,9 @@ private:
 
     const Palette& palette;
     ExportSettings settings;
+    // The size of the last palette atlas made when it passed the fit-within size, else empty:
+    // the atlas is made inside the writes, and its size is told only afterwards.
+    mutable QSize oversizeAtlas;
     std::vector<VariantRecipes> variants;
     // Whether each variant's recipes are the palette's own, which then needs no copy.
     std::vector<bool> ownRecipes;

@@ -475,8 +475,8 @@ void TestExportAndReopen::hashFollowsMetadataPreference()
 void TestExportAndReopen::fixedPaletteSizeTooSmall()
 {
     setPreference(QStringLiteral("PaletteExportAutosize"), false);
-    // The smallest size the preferences keep, 8 x 8, holds 64 entries; one group of 80 colors and
-    // its separator and recipe need 87.
+    // 8 x 8 holds 64 entries; one group of the 7 colors of a and b and the 80 of many, its
+    // separator and its recipe need 94.
     setPreference(QStringLiteral("PaletteExportWidth"), 8);
     setPreference(QStringLiteral("PaletteExportHeight"), 8);
     QImage many(80, 1, QImage::Format_ARGB32);
@@ -485,7 +485,9 @@ void TestExportAndReopen::fixedPaletteSizeTooSmall()
     const QString manyFile = dir.filePath(QStringLiteral("many.png"));
     QVERIFY(many.save(manyFile));
     openColorImages({a, b, manyFile});
-    const QString message = QStringLiteral("Cannot create palette! Fixed palette size is too small.");
+    const QString message =
+        QStringLiteral("Cannot create palette! Fixed palette size is too small: 8 x 8 "
+                       "holds 64 entries, the palette needs 94 entries: 8 x 12 or 12 x 8.");
 
     const QString palettes = exportFolder(QStringLiteral("small"));
     prompter->fileAnswers = {QDir(palettes).filePath(QStringLiteral("Recolor.png"))};
@@ -945,7 +947,10 @@ void TestExportAndReopen::progressClosesBeforeTheMessage_data()
         << Ending::WriteFailure << QStringLiteral("Some files could not be saved.");
     QTest::newRow("cancelled") << Ending::Cancelled << QStringLiteral("The export was cancelled.");
     QTest::newRow("palette too small")
-        << Ending::PaletteError << QStringLiteral("Cannot create palette! Fixed palette size is too small.");
+        << Ending::PaletteError
+        << QStringLiteral(
+               "Cannot create palette! Fixed palette size is too small: 8 x 8 holds 64 entries, the "
+               "palette needs 87 entries: 8 x 11 or 11 x 8.");
 }
 
 void TestExportAndReopen::progressClosesBeforeTheMessage()
@@ -953,7 +958,7 @@ void TestExportAndReopen::progressClosesBeforeTheMessage()
     QFETCH(Ending, ending);
     QFETCH(QString, message);
     if (ending == Ending::PaletteError) {
-        // 8 x 8 entries cannot hold the two sprites' groups, separators and recipes.
+        // 8 x 8 entries cannot hold the 80 colors, their group's separator and its recipe.
         setPreference(QStringLiteral("PaletteExportAutosize"), false);
         setPreference(QStringLiteral("PaletteExportWidth"), 8);
         setPreference(QStringLiteral("PaletteExportHeight"), 8);

@@ -154,7 +154,8 @@ void TestTintwerkMain::menusInOrder()
                  "actionOpen_Palette_as_Recolor actionAdd_Recolor_Palettes_as_Variants - actionExport_All - "
                  "actionExport_Index_Image actionExport_Original_Palette actionExport_Recolor_Palette "
                  "actionExport_Recolored_Images actionExport_Recolored_Images_of_Every_Variant "
-                 "actionExport_Contact_Sheet actionExport_Palette_File - actionTintwerk_Preferences - "
+                 "actionExport_Contact_Sheet actionExport_Palette_Atlas actionExport_Preview_Page "
+                 "actionExport_Palette_File - actionTintwerk_Preferences - "
                  "actionQuit"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuHistory")), QStringLiteral("actionUndo actionRedo"));
     QCOMPARE(describeMenu(child<QMenu>(window, "menuEdit")),
@@ -199,6 +200,8 @@ void TestTintwerkMain::actions_data()
     row("actionExport_Recolor_Palette", "Export Recolor Palette...", "", false);
     row("actionExport_Recolored_Images", "Export Recolored Images...", "", false);
     row("actionExport_Palette_File", "Export Palette File...", "", false);
+    row("actionExport_Palette_Atlas", "Export Palette Atlas...", "", false);
+    row("actionExport_Preview_Page", "Export Preview Page...", "", false);
     row("actionTintwerk_Preferences", "Preferences...", "", true);
     row("actionEdit_Selected_Color_Group", "Select Containing Group", "S", false);
     row("actionAppend_Group_with_Selection", "Append Group with Selection", "A", false);

@@ -250,7 +250,9 @@ void TestCliCommands::failures_data()
         << QStringList{shown(a + "/sub") + ": the folder could not be created."} << QStringList();
     QTest::newRow("palette image size too small")
         << QStringList{"export", "--width", "8", "--height", "8", "-o", "{out}", path("many.png")} << 1
-        << QStringList{"Cannot create palette! Fixed palette size is too small."} << QStringList();
+        << QStringList{"Cannot create palette! Fixed palette size is too small: 8 x 8 holds 64 entries, the "
+                       "palette needs 307 entries: 8 x 39 or 39 x 8."}
+        << QStringList();
     QTest::newRow("index image of another palette")
         << QStringList{"decode", "--palette", "{P}", "-o", "{out}", path("a_indexed_p00000000.png")} << 1
         << QStringList{"does not belong to the palette", "Its name carries the palette hash 00000000"}

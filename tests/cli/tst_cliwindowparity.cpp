@@ -148,6 +148,15 @@ void TestCliWindowParity::exportMatchesExportAll_data()
                                                        {"PaletteExportWidth", 40},
                                                        {"PaletteExportHeight", 9}}
                                         << Grouping() << QStringList{"--width", "40", "--height", "9"};
+    QTest::newRow("fixed width alone") << QVariantMap{{"PaletteExportAutosize", false},
+                                                      {"PaletteExportWidth", 40},
+                                                      {"PaletteExportHeight", 0}}
+                                       << Grouping() << QStringList{"--width", "40"};
+    QTest::newRow("fit within 2048, with the atlas and the preview page")
+        << QVariantMap{{"PaletteExportFitWithin", 2048},
+                       {"ExportPaletteAtlas", true},
+                       {"ExportPreviewPage", true}}
+        << Grouping{3} << QStringList{"--max-texture", "2048", "--atlas", "--preview", "--groups", "3"};
     QTest::newRow("without metadata") << QVariantMap{{"PaletteExportIncludeMetadata", false}} << Grouping{3}
                                       << QStringList{"--no-metadata", "--groups", "3"};
     QTest::newRow("clustered with the dialog's defaults")

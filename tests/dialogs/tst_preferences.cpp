@@ -1,6 +1,7 @@
 #include "dialogs/Preferences.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QGroupBox>
@@ -26,10 +27,14 @@ const QString AutosizeKey = QStringLiteral("PaletteExportAutosize");
 const QString HeightKey = QStringLiteral("PaletteExportHeight");
 const QString WidthKey = QStringLiteral("PaletteExportWidth");
 const QString IncludeMetadataKey = QStringLiteral("PaletteExportIncludeMetadata");
+const QString FitWithinKey = QStringLiteral("PaletteExportFitWithin");
+const QString PaletteAtlasKey = QStringLiteral("ExportPaletteAtlas");
+const QString PreviewPageKey = QStringLiteral("ExportPreviewPage");
 
 const bool DefaultAutosize = true;
 const int DefaultSize = 16;
 const bool DefaultMetadata = true;
+const int DefaultFitWithin = 4096;
 
 // The store as any other part of the program opens it. initTestCase has pointed the native
 // user-scope store into a temporary folder, so this never reaches the user's settings.
@@ -52,13 +57,17 @@ QString storeContents()
     return lines.join(QLatin1Char('\n'));
 }
 
-// What storeContents() reads when the store holds exactly these four preferences.
-QString storeOf(bool autosize, int width, int height, bool metadata)
+// What storeContents() reads when the store holds exactly these preferences.
+QString storeOf(bool autosize, int width, int height, bool metadata, int fitWithin = DefaultFitWithin,
+                bool atlas = false, bool preview = false)
 {
     QStringList lines{AutosizeKey + QLatin1Char('=') + QVariant(autosize).toString(),
                       HeightKey + QLatin1Char('=') + QString::number(height),
                       IncludeMetadataKey + QLatin1Char('=') + QVariant(metadata).toString(),
-                      WidthKey + QLatin1Char('=') + QString::number(width)};
+                      WidthKey + QLatin1Char('=') + QString::number(width),
+                      FitWithinKey + QLatin1Char('=') + QString::number(fitWithin),
+                      PaletteAtlasKey + QLatin1Char('=') + QVariant(atlas).toString(),
+                      PreviewPageKey + QLatin1Char('=') + QVariant(preview).toString()};
     lines.sort();
     return lines.join(QLatin1Char('\n'));
 }
@@ -93,6 +102,9 @@ struct Form
           widthLabel(child<QLabel>(dialog, "widthLabel")), width(child<QSpinBox>(dialog, "paletteWidth")),
           heightLabel(child<QLabel>(dialog, "heightLabel")), height(child<QSpinBox>(dialog, "paletteHeight")),
           metadata(child<QCheckBox>(dialog, "includeMetadata")),
+          fitWithin(child<QComboBox>(dialog, "paletteFitWithin")),
+          atlas(child<QCheckBox>(dialog, "exportPaletteAtlas")),
+          preview(child<QCheckBox>(dialog, "exportPreviewPage")),
           buttons(child<QDialogButtonBox>(dialog, "buttonBox"))
     {
     }
@@ -124,6 +136,17 @@ struct Form
 
     void click(QDialogButtonBox::StandardButton which) const { buttons->button(which)->click(); }
 
+    // The fit-within size, the two Export All switches and whether OK can be pressed.
+    QString exportChoices() const
+    {
+        return QStringLiteral("fit %1, atlas %2, preview %3, OK %4")
+            .arg(fitWithin->currentText())
+            .arg(atlas->isChecked() ? QStringLiteral("on") : QStringLiteral("off"))
+            .arg(preview->isChecked() ? QStringLiteral("on") : QStringLiteral("off"))
+            .arg(buttons->button(QDialogButtonBox::Ok)->isEnabled() ? QStringLiteral("enabled")
+                                                                    : QStringLiteral("disabled"));
+    }
+
     QRadioButton* autoSize;
     QRadioButton* fixedSize;
     QLabel* widthLabel;
@@ -131,6 +154,9 @@ struct Form
     QLabel* heightLabel;
     QSpinBox* height;
     QCheckBox* metadata;
+    QComboBox* fitWithin;
+    QCheckBox* atlas;
+    QCheckBox* preview;
     QDialogButtonBox* buttons;
 };
 
@@ -158,6 +184,15 @@ QVariant readThrough(const Preferences& dialog, const QString& key)
     }
     if (key == WidthKey) {
         return dialog.PaletteExportWidth();
+    }
+    if (key == FitWithinKey) {
+        return dialog.PaletteExportFitWithin();
+    }
+    if (key == PaletteAtlasKey) {
+        return dialog.ExportPaletteAtlas();
+    }
+    if (key == PreviewPageKey) {
+        return dialog.ExportPreviewPage();
     }
     return dialog.PaletteExportIncludeMetadata();
 }
@@ -195,6 +230,12 @@ private slots:
     void accessorsReadTheStoreAtEveryCall();
     void storedSizesAreKeptInRange_data();
     void storedSizesAreKeptInRange();
+    void storedFitWithinIsAChoice_data();
+    void storedFitWithinIsAChoice();
+    void okStoresTheExportChoices_data();
+    void okStoresTheExportChoices();
+    void okNeedsASideOfAFixedSize_data();
+    void okNeedsASideOfAFixedSize();
 
     void windowIsNotResizable();
     void textsFit();
@@ -267,8 +308,8 @@ void TestPreferences::storedValuesAreKeptAndShown_data()
         << QVariantMap{{AutosizeKey, false}, {IncludeMetadataKey, false}} << false << DefaultSize
         << DefaultSize << false;
     QTest::newRow("everything stored, range limits")
-        << QVariantMap{{AutosizeKey, false}, {WidthKey, 8}, {HeightKey, 2048}, {IncludeMetadataKey, false}}
-        << false << 8 << 2048 << false;
+        << QVariantMap{{AutosizeKey, false}, {WidthKey, 0}, {HeightKey, 65536}, {IncludeMetadataKey, false}}
+        << false << 0 << 65536 << false;
 }
 
 void TestPreferences::storedValuesAreKeptAndShown()
@@ -309,7 +350,8 @@ void TestPreferences::okStoresTheControls_data()
 
     QTest::newRow("fixed size") << false << 40 << 24 << true;
     QTest::newRow("auto keeps the sizes typed before") << true << 40 << 24 << true;
-    QTest::newRow("fixed size at range limits, no metadata") << false << 2048 << 8 << false;
+    QTest::newRow("fixed size at range limits, no metadata") << false << 65536 << 0 << false;
+    QTest::newRow("one row of any width") << false << 0 << 1 << true;
     QTest::newRow("auto without metadata") << true << DefaultSize << DefaultSize << false;
 }
 
@@ -433,6 +475,10 @@ void TestPreferences::accessorsReadTheStoreAtEveryCall_data()
     QTest::newRow("width") << WidthKey << QVariant(64) << QVariant(2000) << QVariant(DefaultSize);
     QTest::newRow("include metadata")
         << IncludeMetadataKey << QVariant(false) << QVariant(true) << QVariant(false);
+    QTest::newRow("fit within") << FitWithinKey << QVariant(8192) << QVariant(2048)
+                                << QVariant(DefaultFitWithin);
+    QTest::newRow("palette atlas") << PaletteAtlasKey << QVariant(true) << QVariant(false) << QVariant(false);
+    QTest::newRow("preview page") << PreviewPageKey << QVariant(true) << QVariant(false) << QVariant(false);
 }
 
 void TestPreferences::accessorsReadTheStoreAtEveryCall()
@@ -461,13 +507,13 @@ void TestPreferences::storedSizesAreKeptInRange_data()
     for (const QString& key : {WidthKey, HeightKey}) {
         const QByteArray name = key.toLatin1();
         // As a hand-edited file holds them: text, not numbers.
-        QTest::newRow((name + ": 60000 reads as 2048").constData())
-            << key << QVariant(QStringLiteral("60000")) << 2048;
-        QTest::newRow((name + ": 2049 reads as 2048").constData()) << key << QVariant(2049) << 2048;
-        QTest::newRow((name + ": 7 reads as 8").constData()) << key << QVariant(QStringLiteral("7")) << 8;
-        QTest::newRow((name + ": 0 reads as 8").constData()) << key << QVariant(0) << 8;
-        QTest::newRow((name + ": negative reads as 8").constData()) << key << QVariant(-40) << 8;
-        QTest::newRow((name + ": limits read as they are").constData()) << key << QVariant(2048) << 2048;
+        QTest::newRow((name + ": 100000 reads as 65536").constData())
+            << key << QVariant(QStringLiteral("100000")) << 65536;
+        QTest::newRow((name + ": 65537 reads as 65536").constData()) << key << QVariant(65537) << 65536;
+        QTest::newRow((name + ": 7 reads as it is").constData()) << key << QVariant(QStringLiteral("7")) << 7;
+        QTest::newRow((name + ": 0 reads as it is").constData()) << key << QVariant(0) << 0;
+        QTest::newRow((name + ": negative reads as 0").constData()) << key << QVariant(-40) << 0;
+        QTest::newRow((name + ": limits read as they are").constData()) << key << QVariant(65536) << 65536;
         QTest::newRow((name + ": non-number reads as the default").constData())
             << key << QVariant(QStringLiteral("wide")) << DefaultSize;
         QTest::newRow((name + ": empty text reads as the default").constData())
@@ -487,6 +533,127 @@ void TestPreferences::storedSizesAreKeptInRange()
     // The dialog shows what the exporters would use.
     const Form form(dialog);
     QCOMPARE((key == WidthKey ? form.width : form.height)->value(), read);
+}
+
+void TestPreferences::storedFitWithinIsAChoice_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("read");
+
+    QTest::newRow("each choice as it is: 2048") << QVariant(2048) << 2048;
+    QTest::newRow("each choice as it is: 8192") << QVariant(8192) << 8192;
+    QTest::newRow("each choice as it is: 16384") << QVariant(QStringLiteral("16384")) << 16384;
+    QTest::newRow("between choices: the one below") << QVariant(5000) << 4096;
+    QTest::newRow("below every choice: the smallest") << QVariant(100) << 2048;
+    QTest::newRow("above every choice: the largest") << QVariant(65536) << 16384;
+    QTest::newRow("no number: the default") << QVariant(QStringLiteral("huge")) << DefaultFitWithin;
+}
+
+void TestPreferences::storedFitWithinIsAChoice()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, read);
+
+    openStore()->setValue(FitWithinKey, stored);
+    Preferences dialog;
+    QCOMPARE(dialog.PaletteExportFitWithin(), read);
+    QVERIFY(Preferences::FitWithinChoices().contains(read));
+    // The dialog shows what the exporters would use.
+    const Form form(dialog);
+    QCOMPARE(form.fitWithin->currentText(), QString::number(read));
+}
+
+void TestPreferences::okStoresTheExportChoices_data()
+{
+    QTest::addColumn<int>("fitWithin");
+    QTest::addColumn<bool>("atlas");
+    QTest::addColumn<bool>("preview");
+
+    QTest::newRow("defaults") << DefaultFitWithin << false << false;
+    QTest::newRow("smallest, atlas") << 2048 << true << false;
+    QTest::newRow("largest, preview page") << 16384 << false << true;
+    QTest::newRow("8192, both") << 8192 << true << true;
+}
+
+void TestPreferences::okStoresTheExportChoices()
+{
+    QFETCH(int, fitWithin);
+    QFETCH(bool, atlas);
+    QFETCH(bool, preview);
+
+    Preferences dialog;
+    const Form form(dialog);
+    QStringList offered;
+    for (int i = 0; i < form.fitWithin->count(); ++i)
+        offered << form.fitWithin->itemText(i);
+    QCOMPARE(offered, (QStringList{"2048", "4096", "8192", "16384"}));
+    QCOMPARE(form.exportChoices(), QStringLiteral("fit 4096, atlas off, preview off, OK enabled"));
+
+    const int result = runModal(dialog, [&] {
+        form.fitWithin->setCurrentText(QString::number(fitWithin));
+        if (atlas)
+            form.atlas->click();
+        if (preview)
+            form.preview->click();
+        form.click(QDialogButtonBox::Ok);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(storeContents(),
+             storeOf(DefaultAutosize, DefaultSize, DefaultSize, DefaultMetadata, fitWithin, atlas, preview));
+    QCOMPARE(dialog.PaletteExportFitWithin(), fitWithin);
+    QCOMPARE(dialog.ExportPaletteAtlas(), atlas);
+    QCOMPARE(dialog.ExportPreviewPage(), preview);
+
+    // Reopened, the dialog shows them again.
+    dialog.Revert();
+    QCOMPARE(form.exportChoices(), QStringLiteral("fit %1, atlas %2, preview %3, OK enabled")
+                                       .arg(fitWithin)
+                                       .arg(atlas ? "on" : "off")
+                                       .arg(preview ? "on" : "off"));
+}
+
+void TestPreferences::okNeedsASideOfAFixedSize_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("okEnabled");
+
+    QTest::newRow("fixed, both sides") << true << 16 << 16 << true;
+    QTest::newRow("fixed, width alone") << true << 16 << 0 << true;
+    QTest::newRow("fixed, height alone") << true << 0 << 1 << true;
+    QTest::newRow("fixed, neither side") << true << 0 << 0 << false;
+    QTest::newRow("auto, neither side") << false << 0 << 0 << true;
+}
+
+void TestPreferences::okNeedsASideOfAFixedSize()
+{
+    QFETCH(bool, fixed);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, okEnabled);
+
+    Preferences dialog;
+    const Form form(dialog);
+    QPushButton* ok = form.buttons->button(QDialogButtonBox::Ok);
+    (fixed ? form.fixedSize : form.autoSize)->click();
+    form.width->setValue(width);
+    form.height->setValue(height);
+    QCOMPARE(ok->isEnabled(), okEnabled);
+    // Choosing the other way of sizing, or giving a side, always allows OK again.
+    form.autoSize->click();
+    QVERIFY(ok->isEnabled());
+    form.fixedSize->click();
+    QCOMPARE(ok->isEnabled(), width != 0 || height != 0);
+    form.width->setValue(1);
+    QVERIFY(ok->isEnabled());
+
+    // A store holding no size at all opens with OK refused too, until a side is given.
+    openStore()->setValue(AutosizeKey, false);
+    openStore()->setValue(WidthKey, 0);
+    openStore()->setValue(HeightKey, 0);
+    dialog.Revert();
+    QVERIFY(!ok->isEnabled());
 }
 
 void TestPreferences::windowIsNotResizable()
@@ -527,7 +694,8 @@ void TestPreferences::form_data()
                                      << "QRadioButton" << box << QRect(30, 30, 81, 20) << "Auto";
     QTest::newRow("label_2") << "label_2"
                              << "QLabel" << box << QRect(140, 30, 271, 41)
-                             << "Auto chooses the smallest 16 x [power of 2] that will contain your palette.";
+                             << "Auto chooses the smallest 16 x [power of 2] that will contain your palette, "
+                                "wider when it would pass the size to fit within.";
     QTest::newRow("paletteFixedSize") << "paletteFixedSize"
                                       << "QRadioButton" << box << QRect(30, 70, 100, 20) << "Fixed Size";
     QTest::newRow("widthLabel") << "widthLabel"
@@ -538,12 +706,29 @@ void TestPreferences::form_data()
                                  << "QLabel" << box << QRect(260, 70, 59, 21) << "Height:";
     QTest::newRow("paletteHeight") << "paletteHeight"
                                    << "QSpinBox" << box << QRect(330, 70, 71, 22) << "";
+    QTest::newRow("fitWithinLabel") << "fitWithinLabel"
+                                    << "QLabel" << box << QRect(0, 0, 40, 16) << "Fit within:";
+    QTest::newRow("paletteFitWithin") << "paletteFitWithin"
+                                      << "QComboBox" << box << QRect(0, 0, 71, 20) << "";
+    QTest::newRow("fitWithinUnit") << "fitWithinUnit"
+                                   << "QLabel" << box << QRect(0, 0, 40, 16) << "pixels on a side";
     QTest::newRow("includeMetadata") << "includeMetadata"
                                      << "QCheckBox" << box << QRect(50, 110, 141, 20) << "Include Metadata";
     QTest::newRow("label") << "label"
                            << "QLabel" << box << QRect(30, 140, 371, 61)
                            << "Note: Metadata uses extra space in your palette to make it possible for "
                               "Tintwerk to reopen your palettes after export.";
+    QTest::newRow("exportAllBox") << "exportAllBox"
+                                  << "QGroupBox"
+                                  << "Preferences" << QRect(0, 0, 341, 60) << "Export All";
+    QTest::newRow("exportPaletteAtlas")
+        << "exportPaletteAtlas"
+        << "QCheckBox"
+        << "exportAllBox" << QRect(0, 0, 141, 20) << "Write the palette atlas with Export All";
+    QTest::newRow("exportPreviewPage")
+        << "exportPreviewPage"
+        << "QCheckBox"
+        << "exportAllBox" << QRect(0, 0, 141, 20) << "Write the preview page with Export All";
     QTest::newRow("buttonBox") << "buttonBox"
                                << "QDialogButtonBox"
                                << "Preferences" << QRect(90, 210, 341, 32) << "";
@@ -644,8 +829,12 @@ void TestPreferences::spinBoxRange()
     Preferences dialog;
     auto* spinBox = dialog.findChild<QSpinBox*>(objectName);
     QVERIFY(spinBox);
-    QCOMPARE(spinBox->minimum(), 8);
-    QCOMPARE(spinBox->maximum(), 2048);
+    // The command line's range, 1 to 65536, and 0 for the side worked out from the other.
+    QCOMPARE(spinBox->minimum(), 0);
+    QCOMPARE(spinBox->maximum(), 65536);
+    QCOMPARE(spinBox->specialValueText(), QStringLiteral("As needed"));
+    spinBox->setValue(0);
+    QCOMPARE(spinBox->text(), QStringLiteral("As needed"));
 }
 
 void TestPreferences::buttonBoxOffersOkAndCancel()

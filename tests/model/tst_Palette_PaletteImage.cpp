@@ -138,6 +138,45 @@ bool wellFormed(const Palette& palette)
     return true;
 }
 
+// `count` distinct opaque colors in two groups, the second holding every seventh color and a hue
+// shift of a quarter turn.
+Palette twoGroupsOf(int count)
+{
+    QImage image(count, 1, QImage::Format_ARGB32);
+    for (int i = 0; i < count; ++i)
+        image.setPixel(i, 0, qRgb(i & 0xff, (i >> 8) & 0xff, 0x40 + (i >> 16)));
+    Palette palette;
+    palette.AddImageColors(image);
+    palette.Reset();
+    ColorList sevenths;
+    const ColorList colors = palette.GetAllColors();
+    for (std::size_t i = 0; i < colors.size(); i += 7)
+        sevenths.push_back(colors[i]);
+    palette.CreateGroup(sevenths);
+    palette.GetPaletteGroup(1)->SetRemapParams(PaletteGroupRemapParams{0.25f, 0, 0, 1, 1, 1, false});
+    return palette;
+}
+
+// The palette image laid out by hand at any size: the spaced list row by row, transparent white
+// after it, and every group's recipe pixels at the very end.
+QImage laidOut(const Palette& palette, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(transparentWhite);
+    const std::vector<QRgb> values = valuesOf(palette.getSpacedColorList());
+    for (int k = 0; k < int(values.size()); ++k)
+        image.setPixel(k % size.width(), k / size.width(), values[std::size_t(k)]);
+    std::vector<QRgb> metadata;
+    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g) {
+        const auto one = recipePixels(palette.GetPaletteGroup(g)->GetRemapParams());
+        metadata.insert(metadata.end(), one.begin(), one.end());
+    }
+    const int base = size.width() * size.height() - int(metadata.size());
+    for (int j = 0; j < int(metadata.size()); ++j)
+        image.setPixel((base + j) % size.width(), (base + j) / size.width(), metadata[std::size_t(j)]);
+    return image;
+}
+
 } // namespace
 
 class TestPalettePaletteImage : public QObject
@@ -219,36 +258,80 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("4 x 4 is too small for 19 pixels") << 4 << 4 << false;
-        QTest::newRow("5 x 4 holds 19 pixels") << 5 << 4 << true;
-        QTest::newRow("zero size is refused") << 0 << 0 << false;
-        QTest::newRow("negative size is refused") << -5 << -4 << false;
-        QTest::newRow("32 x 1 holds 19 pixels") << 32 << 1 << true;
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("refusal");
+        // Two groups of 3 and 2 colors, their separators and recipes: 19 pixels.
+        QTest::newRow("4 x 4 is too small for 19 pixels")
+            << 4 << 4 << QSize()
+            << "Cannot create palette! Fixed palette size is too small: 4 x 4 holds 16 entries, the palette "
+               "needs 19 entries: 4 x 5 or 5 x 4.";
+        QTest::newRow("5 x 4 holds 19 pixels") << 5 << 4 << QSize(5, 4) << QString();
+        QTest::newRow("zero size is refused")
+            << 0 << 0 << QSize()
+            << "Cannot create palette! A fixed palette size needs a width, a "
+               "height or both; 0 x 0 gives neither.";
+        QTest::newRow("negative size is refused")
+            << -5 << -4 << QSize() << "Cannot create palette! A fixed palette size of -5 x -4 is no size.";
+        QTest::newRow("32 x 1 holds 19 pixels") << 32 << 1 << QSize(32, 1) << QString();
+        QTest::newRow("width alone") << 8 << 0 << QSize(8, 3) << QString();
+        QTest::newRow("height alone") << 0 << 2 << QSize(10, 2) << QString();
+        QTest::newRow("one row as wide as needed") << 0 << 1 << QSize(19, 1) << QString();
     }
 
     void fixedSize()
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        QFETCH(bool, accepted);
+        QFETCH(QSize, size);
+        QFETCH(QString, refusal);
         const Palette palette = groupedPalette({3, 2});
-        if (!accepted) {
+        if (!refusal.isEmpty()) {
             try {
                 palette.SaveToPaletteImage(false, true, false, width, height);
                 QFAIL("no exception");
             } catch (const std::runtime_error& error) {
-                QCOMPARE(QString::fromLatin1(error.what()),
-                         QStringLiteral("Cannot create palette! Fixed palette size is too small."));
+                QCOMPARE(QString::fromLatin1(error.what()), refusal);
             }
             return;
         }
         const auto image = palette.SaveToPaletteImage(false, true, false, width, height);
-        QCOMPARE(image->size(), QSize(width, height));
-        const int base = width * height - 12;
+        QCOMPARE(image->size(), size);
+        const int base = size.width() * size.height() - 12;
         QCOMPARE(pixelAt(*image, base - 1), transparentWhite);
         for (int j = 0; j < 12; ++j)
             QCOMPARE(pixelAt(*image, base + j), j % 6 < 3 ? qRgba(0, 0, 0, 0) : qRgba(0, 0, 128, 63));
+        // The size without the image says the same.
+        const PaletteImageSize computed = palette.paletteImageSize(true, false, width, height);
+        QCOMPARE(QSize(int(computed.width), int(computed.height)), size);
+    }
+
+    void largePalettesAreWidened_data()
+    {
+        QTest::addColumn<int>("colors");
+        QTest::addColumn<int>("fitWithin");
+        QTest::addColumn<QSize>("size");
+        // Two groups: each color, plus a separator and 6 recipe pixels per group.
+        QTest::newRow("16 x 4096 filled to the last pixel") << 65522 << 4096 << QSize(16, 4096);
+        QTest::newRow("one color more is 32 wide") << 65523 << 4096 << QSize(32, 4096);
+        QTest::newRow("a larger limit keeps 16 wide") << 65523 << 8192 << QSize(16, 8192);
+        QTest::newRow("a small limit widens a small palette") << 5000 << 256 << QSize(32, 256);
+    }
+
+    void largePalettesAreWidened()
+    {
+        QFETCH(int, colors);
+        QFETCH(int, fitWithin);
+        QFETCH(QSize, size);
+        const Palette palette = twoGroupsOf(colors);
+        const auto image = palette.SaveToPaletteImage(false, true, true, 0, 0, fitWithin);
+        QCOMPARE(image->size(), size);
+        // The layout every palette image has had, only wider: 16 wide it is the same image, and so
+        // the same file, as before palettes were widened.
+        QCOMPARE(*image, laidOut(palette, size));
+        Palette reopened;
+        reopened.LoadFromPaletteImage(*image, true, true, true);
+        QCOMPARE(valuesOf(reopened.getSpacedColorList()), valuesOf(palette.getSpacedColorList()));
+        QCOMPARE(reopened.GetPaletteGroup(1)->GetRemapParams().hueShift, 0.25f);
     }
 
     void floatBits_data()
