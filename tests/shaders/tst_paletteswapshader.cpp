@@ -274,8 +274,9 @@ void TestPaletteSwapShader::initTestCase()
     // Blocks of 16 texels fit twice in a row 40 wide: five blocks make three rows of the grid.
     addAtlasSet(QStringLiteral("atlas of several groups"),
                 {translucentSprite(), testimages::spriteSheet(48, 40, sheetColors, rng, 6)}, 5, 40);
+    // 16 x 64 blocks, four to a row of 64: five blocks make two rows.
     addAtlasSet(QStringLiteral("atlas of 700 colors"),
-                {everyColorSprite(testimages::distinctColors(700, rng), 31)}, 9, 40);
+                {everyColorSprite(testimages::distinctColors(700, rng), 31)}, 9, 64);
 
     smallPalette.AddImageColors(translucentSprite());
     groupAndRecolor(smallPalette, 3);
@@ -509,6 +510,7 @@ void TestPaletteSwapShader::indexesOutsideTheBlockShowBlack_data()
     QTest::addColumn<int>("api");
     QTest::addColumn<bool>("paletteRowsBottomUp");
     QTest::addColumn<QPoint>("origin");
+    const int atlasWidth = QImage(edgeAtlasPath).width();
     for (const Api api : {Api::Gles30, Api::DesktopCore33})
         for (const bool bottomUp : {false, true}) {
             const QString prefix = SurfacelessGl::name(api) +
@@ -519,7 +521,7 @@ void TestPaletteSwapShader::indexesOutsideTheBlockShowBlack_data()
                 << int(api) << bottomUp << QPoint(edgeBlockSize.width(), 0);
             // Half of this block lies past the atlas's right edge, where no texel may be read.
             QTest::newRow(qPrintable(prefix + QStringLiteral("block half outside the texture")))
-                << int(api) << bottomUp << QPoint(edgeBlockSize.width() * 3 / 2, edgeBlockSize.height());
+                << int(api) << bottomUp << QPoint(atlasWidth - edgeBlockSize.width() / 2, 0);
         }
 }
 
