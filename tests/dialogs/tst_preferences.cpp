@@ -720,15 +720,16 @@ void TestPreferences::form_data()
                               "Tintwerk to reopen your palettes after export.";
     QTest::newRow("exportAllBox") << "exportAllBox"
                                   << "QGroupBox"
-                                  << "Preferences" << QRect(0, 0, 341, 60) << "Export All";
-    QTest::newRow("exportPaletteAtlas")
-        << "exportPaletteAtlas"
-        << "QCheckBox"
-        << "exportAllBox" << QRect(0, 0, 141, 20) << "Write the palette atlas with Export All";
+                                  << "Preferences" << QRect(0, 0, 341, 60)
+                                  << "Export Index Images and Palettes";
+    QTest::newRow("exportPaletteAtlas") << "exportPaletteAtlas"
+                                        << "QCheckBox"
+                                        << "exportAllBox" << QRect(0, 0, 141, 20)
+                                        << "Also write the palette atlas (Variants_pHASH.png and .json)";
     QTest::newRow("exportPreviewPage")
         << "exportPreviewPage"
         << "QCheckBox"
-        << "exportAllBox" << QRect(0, 0, 141, 20) << "Write the preview page with Export All";
+        << "exportAllBox" << QRect(0, 0, 141, 20) << "Also write the preview page (Preview_pHASH.html)";
     QTest::newRow("buttonBox") << "buttonBox"
                                << "QDialogButtonBox"
                                << "Preferences" << QRect(90, 210, 341, 32) << "";
