@@ -17,6 +17,8 @@ if [ "$purpose" = test ]; then
     # The shader tests render through Mesa's software renderer without a display (EGL,
     # surfaceless) and check every shipped shader with the reference compiler.
     packages+=(libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri glslang-tools)
+    # The preview page is drawn by headless Chromium with WebGL 2 on the CPU (SwiftShader).
+    packages+=(chromium)
 fi
 
 missing=()
