@@ -2,6 +2,7 @@
 // it, and the readers that refuse a file written for another palette of the same hash while
 // taking files written without it as before.
 
+#include "common/HeroExample.h"
 #include "common/PixelImages.h"
 #include "model/Palette.h"
 #include "recolorset/ColorOrderFingerprint.h"
@@ -35,18 +36,6 @@ Palette paletteOf(const QImage& sprite)
     Palette palette;
     palette.AddImageColors(sprite);
     palette.Reset();
-    return palette;
-}
-
-// The worked example of docs/file-formats.md: red and green, then the translucent blue alone.
-Palette heroPalette()
-{
-    Palette palette = paletteOf(imageOf({red, red, green, 0u, blue, green, red, 0x00FF00FFu}, 4));
-    const auto group = palette.CreateGroup({palette.GetPaletteColor(QColor::fromRgba(blue))});
-    PaletteGroupRemapParams recipe;
-    recipe.hueShift = 0.5f;
-    recipe.valueShift = -0.25f;
-    group->SetRemapParams(recipe);
     return palette;
 }
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-using Recipes = std::vector<PaletteGroupRemapParams>;
-
 // A block whose every pixel tells which block and which pixel it is, so that a block copied to
 // the wrong place or cut short shows.
 QImage numberedBlock(QSize size, int number)
@@ -67,14 +65,6 @@ Palette fourGroups()
     palette.Reset();
     palette.CreateGroupsByClustering(4, ColorClustering::Settings());
     return palette;
-}
-
-Recipes turned(const Palette& palette, float hueShift, int transparentGroup = -1)
-{
-    Recipes recipes;
-    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
-        recipes.push_back(recipe(hueShift * float(g + 1), 1.0f - 0.1f * float(g), g == transparentGroup));
-    return recipes;
 }
 
 } // namespace
@@ -162,9 +152,11 @@ private slots:
         settings.fitWithin = 32; // two 16-wide blocks to a row
         const RecolorSetWriter writer(
             palette, settings,
-            {VariantRecipes{QStringLiteral("Day"), turned(palette, 0.1f)},
-             VariantRecipes{QStringLiteral("Nacht \"été\""), turned(palette, 0.5f, 2)},
-             VariantRecipes{QStringLiteral("Poison"), turned(palette, -0.3f, 0)}});
+            {VariantRecipes{QStringLiteral("Day"), turnedRecipes(palette.GetPaletteGroupCount(), 0.1f)},
+             VariantRecipes{QStringLiteral("Nacht \"été\""),
+                            turnedRecipes(palette.GetPaletteGroupCount(), 0.5f, 2)},
+             VariantRecipes{QStringLiteral("Poison"),
+                            turnedRecipes(palette.GetPaletteGroupCount(), -0.3f, 0)}});
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         WriteReport report;

@@ -51,16 +51,6 @@ Palette examplePalette(const ImageSet& images)
     return palette;
 }
 
-// Recipes for every group that tell variants apart: a hue turn, a value scale and, with
-// `transparentGroup`, one group made transparent.
-Recipes turned(const Palette& palette, float hueShift, int transparentGroup = -1)
-{
-    Recipes recipes;
-    for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
-        recipes.push_back(recipe(hueShift * float(g + 1), 1.0f - 0.1f * float(g), g == transparentGroup));
-    return recipes;
-}
-
 void giveRecipes(Palette& palette, const Recipes& recipes)
 {
     for (int g = 0; g < palette.GetPaletteGroupCount(); ++g)
@@ -164,7 +154,8 @@ void TestVariantFiles::oneVariantKeepsTheBytes()
     settings.includeMetadata = includeMetadata;
 
     Palette palette = examplePalette(sprites);
-    const Recipes variantRecipes = recolored ? turned(palette, 0.2f, 1) : palette.recipes();
+    const Recipes variantRecipes =
+        recolored ? turnedRecipes(palette.GetPaletteGroupCount(), 0.2f, 1) : palette.recipes();
     giveRecipes(palette, variantRecipes);
     const QString hash = palette.GetPaletteStructureMD5(includeMetadata);
     const QString fingerprint = ColorOrderFingerprint::of(palette, includeMetadata);
@@ -179,7 +170,7 @@ void TestVariantFiles::oneVariantKeepsTheBytes()
     expected[RecolorSetNames::recolorPaletteName(hash)] =
         encoded(palette.SaveToPaletteImage(true, includeMetadata, true, 16, 16));
     if (liveRecipesDiffer)
-        giveRecipes(palette, turned(palette, -0.3f));
+        giveRecipes(palette, turnedRecipes(palette.GetPaletteGroupCount(), -0.3f));
 
     const QString out = folder(QStringLiteral("one"));
     WriteReport report;
@@ -200,9 +191,10 @@ void TestVariantFiles::eachVariantAsExportedAlone()
 {
     Palette palette = examplePalette(sprites);
     const std::vector<VariantRecipes> variants{
-        {QStringLiteral("Day"), turned(palette, 0.0f)},
-        {QString::fromUtf8("Nacht \xc3\xa9t\xc3\xa9/2"), turned(palette, 0.35f)},
-        {QStringLiteral("ghost"), turned(palette, -0.1f, 0)},
+        {QStringLiteral("Day"), turnedRecipes(palette.GetPaletteGroupCount(), 0.0f)},
+        {QString::fromUtf8("Nacht \xc3\xa9t\xc3\xa9/2"),
+         turnedRecipes(palette.GetPaletteGroupCount(), 0.35f)},
+        {QStringLiteral("ghost"), turnedRecipes(palette.GetPaletteGroupCount(), -0.1f, 0)},
     };
     const QString hash = palette.GetPaletteStructureMD5(true);
     const QString out = folder(QStringLiteral("three"));
@@ -268,7 +260,7 @@ void TestVariantFiles::namesComeBackExactly()
     QFETCH(QString, name);
     QFETCH(QString, part);
     Palette palette = examplePalette(sprites);
-    const Recipes recipes = turned(palette, 0.125f, 2);
+    const Recipes recipes = turnedRecipes(palette.GetPaletteGroupCount(), 0.125f, 2);
     const QString hash = palette.GetPaletteStructureMD5(true);
     const QString out = folder(QStringLiteral("names"));
     WriteReport report;
@@ -295,10 +287,10 @@ void TestVariantFiles::readingBesideTheOriginal()
 {
     Palette palette = examplePalette(sprites);
     const std::vector<VariantRecipes> variants{
-        {QStringLiteral("Day"), turned(palette, 0.05f)},
-        {QStringLiteral("zebra"), turned(palette, 0.4f)},
-        {QStringLiteral("Beta"), turned(palette, -0.2f, 3)},
-        {QStringLiteral("alpha"), turned(palette, 0.3f)},
+        {QStringLiteral("Day"), turnedRecipes(palette.GetPaletteGroupCount(), 0.05f)},
+        {QStringLiteral("zebra"), turnedRecipes(palette.GetPaletteGroupCount(), 0.4f)},
+        {QStringLiteral("Beta"), turnedRecipes(palette.GetPaletteGroupCount(), -0.2f, 3)},
+        {QStringLiteral("alpha"), turnedRecipes(palette.GetPaletteGroupCount(), 0.3f)},
     };
     const QString out = folder(QStringLiteral("beside"));
     WriteReport report;
@@ -373,8 +365,9 @@ void TestVariantFiles::unfitFilesAreRefused()
     const QString hash = palette.GetPaletteStructureMD5(true);
     const QString out = folder(QStringLiteral("unfit"));
     WriteReport report;
-    RecolorSetWriter(palette, ExportSettings(),
-                     {VariantRecipes{QStringLiteral("Day one"), turned(palette, 0.1f)}})
+    RecolorSetWriter(
+        palette, ExportSettings(),
+        {VariantRecipes{QStringLiteral("Day one"), turnedRecipes(palette.GetPaletteGroupCount(), 0.1f)}})
         .writeRecolorSet(sprites, out, report);
     QVERIFY(report.ok());
     const QString original = QDir(out).filePath(RecolorSetNames::originalPaletteName(hash));
