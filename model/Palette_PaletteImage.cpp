@@ -140,9 +140,8 @@ std::unique_ptr<QImage> Palette::SaveToPaletteImage(bool useRemappedColors, bool
 {
     const std::vector<std::shared_ptr<PaletteColor>> list = includeMetadata ? getSpacedColorList() : colors;
     const quint64 groupCount = includeMetadata ? groups.size() : 0;
-    const quint64 needed = quint64(list.size()) + metadataFields * groupCount;
 
-    const PaletteImageSize size = PaletteImageSize::of(needed, autosize, width, height, fitWithin);
+    const PaletteImageSize size = paletteImageSize(includeMetadata, autosize, width, height, fitWithin);
     if (size.width > quint64(INT_MAX) || size.height > quint64(INT_MAX))
         throw std::runtime_error("Cannot create palette! The palette has too many colors.");
     const quint64 imageWidth = size.width;

@@ -127,11 +127,11 @@ QString RecolorSetWriter::fitWarning() const
     } catch (const std::runtime_error&) {
         // No palette image can be made; the export says why.
     }
-    if (!oversizeAtlas.isEmpty())
+    if (atlas && atlas->exceedsFit())
         warnings << tr("The palette atlas is %1 x %2, larger than the fit-within size %3: some GPUs cannot "
                        "load it (OpenGL ES 3.0 and WebGL 2 guarantee 2048).")
-                        .arg(oversizeAtlas.width())
-                        .arg(oversizeAtlas.height())
+                        .arg(atlas->image().width())
+                        .arg(atlas->image().height())
                         .arg(settings.fitWithin);
     return warnings.join(QLatin1Char('\n'));
 }
@@ -248,8 +248,10 @@ void RecolorSetWriter::writeVariantRecoloredImages(const ImageSet& images, const
         writeVariantRecoloredImages(v, images, folder, report);
 }
 
-std::unique_ptr<PaletteAtlas> RecolorSetWriter::paletteAtlas() const
+std::shared_ptr<const PaletteAtlas> RecolorSetWriter::paletteAtlas() const
 {
+    if (atlas)
+        return atlas;
     checkNotEmpty();
     std::vector<QImage> blocks;
     QStringList names{PaletteAtlas::originalBlockName()};
@@ -258,8 +260,7 @@ std::unique_ptr<PaletteAtlas> RecolorSetWriter::paletteAtlas() const
         blocks.push_back(*variantPaletteImage(v));
         names << variants[std::size_t(v)].name;
     }
-    auto atlas = std::make_unique<PaletteAtlas>(blocks, names, settings.fitWithin);
-    oversizeAtlas = atlas->exceedsFit() ? atlas->image().size() : QSize();
+    atlas = std::make_shared<const PaletteAtlas>(blocks, names, settings.fitWithin);
     return atlas;
 }
 
@@ -267,12 +268,12 @@ void RecolorSetWriter::writePaletteAtlas(const QString& folder, WriteReport& rep
 {
     if (!report.proceed())
         return;
-    const std::unique_ptr<PaletteAtlas> atlas = paletteAtlas();
+    const std::shared_ptr<const PaletteAtlas> made = paletteAtlas();
     const QString hash = paletteHash();
     const QDir dir(folder);
-    report.save(atlas->image(), dir.filePath(RecolorSetNames::paletteAtlasName(hash)));
+    report.save(made->image(), dir.filePath(RecolorSetNames::paletteAtlasName(hash)));
     if (report.proceed())
-        report.saveBytes(atlas->description(hash),
+        report.saveBytes(made->description(hash),
                          dir.filePath(RecolorSetNames::paletteAtlasDescriptionName(hash)));
 }
 
@@ -281,7 +282,7 @@ void RecolorSetWriter::writePreviewPage(const ImageSet& images, const QString& f
 {
     if (!report.proceed())
         return;
-    const std::unique_ptr<PaletteAtlas> atlas = paletteAtlas();
+    const std::shared_ptr<const PaletteAtlas> made = paletteAtlas();
     QStringList fileNames;
     for (const auto& entry : images)
         fileNames << entry.first;
@@ -294,6 +295,6 @@ void RecolorSetWriter::writePreviewPage(const ImageSet& images, const QString& f
             sprites.push_back(PreviewPage::Sprite{name, *indexImage(*image, settings.includeMetadata)});
     }
     const QString hash = paletteHash();
-    report.saveBytes(PreviewPage::html(hash, sprites, *atlas),
+    report.saveBytes(PreviewPage::html(hash, sprites, *made),
                      QDir(folder).filePath(RecolorSetNames::previewPageName(hash)));
 }

@@ -5,7 +5,6 @@
 #include "recolorset/VariantRecipes.h"
 
 #include <QCoreApplication>
-#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -89,8 +88,9 @@ public:
 
     /// Every palette of the set in one atlas: the original palette (as writeRecolorSet() writes
     /// it) and each variant's recolor palette, in a grid within the settings' fit-within size.
+    /// Made once and kept, since the atlas and the preview page of one export both need it.
     /// Throws std::runtime_error when the fixed size is too small or the atlas too large.
-    std::unique_ptr<PaletteAtlas> paletteAtlas() const;
+    std::shared_ptr<const PaletteAtlas> paletteAtlas() const;
 
     /// "%1_idx_p%2.png" for each image, in the grouped layout whatever the settings.
     void writeIndexImages(const ImageSet& images, const QString& folder, WriteReport& report) const;
@@ -136,9 +136,8 @@ private:
 
     const Palette& palette;
     ExportSettings settings;
-    // The size of the last palette atlas made when it passed the fit-within size, else empty:
-    // the atlas is made inside the writes, and its size is told only afterwards.
-    mutable QSize oversizeAtlas;
+    // The atlas, once made: it is made inside the writes, and its size is told only afterwards.
+    mutable std::shared_ptr<const PaletteAtlas> atlas;
     std::vector<VariantRecipes> variants;
     // Whether each variant's recipes are the palette's own, which then needs no copy.
     std::vector<bool> ownRecipes;

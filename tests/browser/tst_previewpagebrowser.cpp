@@ -116,7 +116,7 @@ WrittenSet writeSet(const ImageSet& images, const Palette& palette, const Export
 
     WrittenSet set;
     set.page = QDir(folder).filePath(RecolorSetNames::previewPageName(writer.paletteHash()));
-    const std::unique_ptr<PaletteAtlas> atlas = writer.paletteAtlas();
+    const std::shared_ptr<const PaletteAtlas> atlas = writer.paletteAtlas();
     for (const PaletteAtlas::Block& block : atlas->blocks())
         set.blockNames << block.name;
     QStringList fileNames;

@@ -205,7 +205,7 @@ private slots:
             palette, ExportSettings(),
             {VariantRecipes{RecolorSetNames::defaultVariantName(), palette.recipes()},
              VariantRecipes{QStringLiteral("Night"), {recipe(0.0f, 0.5f), recipe(0.25f)}}});
-        const std::unique_ptr<PaletteAtlas> atlas = writer.paletteAtlas();
+        const std::shared_ptr<const PaletteAtlas> atlas = writer.paletteAtlas();
         QCOMPARE(atlas->image().size(), QSize(48, 2));
 
         QFile page(QStringLiteral(TINTWERK_FORMAT_PAGE));

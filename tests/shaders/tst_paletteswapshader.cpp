@@ -367,7 +367,7 @@ void TestPaletteSwapShader::addAtlasSet(const QString& name, const std::vector<Q
         settings.includeMetadata = grouped;
         settings.fitWithin = fitWithin;
         const RecolorSetWriter writer(palette, settings, variants);
-        const std::unique_ptr<PaletteAtlas> atlas = writer.paletteAtlas();
+        const std::shared_ptr<const PaletteAtlas> atlas = writer.paletteAtlas();
         const QSize block = atlas->blockSize();
         QVERIFY2(atlas->image().width() > block.width() && atlas->image().height() > block.height(),
                  "the blocks must form more than one row and more than one column");
