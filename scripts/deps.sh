@@ -19,6 +19,9 @@ if [ "$purpose" = test ]; then
     packages+=(libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri glslang-tools)
     # The preview page is drawn by headless Chromium with WebGL 2 on the CPU (SwiftShader).
     packages+=(chromium)
+    # The Debian package is made by cpack, whose dependencies dpkg-shlibdeps reads from the
+    # programs that file finds, and checked by lintian.
+    packages+=(dpkg-dev file lintian)
 fi
 
 missing=()
