@@ -38,9 +38,9 @@ sub subcommands {
         my @options;
         for my $entry (split(/\n/, $listed // '')) {
             if ($entry =~ /^  (-\S.*?)(?:\s{2,}(\S.*))?$/) {
-                my $names = $1;
+                my ($names, $text) = ($1, $2 // '');
                 my $value = $names =~ s/\s+<([^>]+)>$// ? $1 : '';
-                push @options, {names => [split(/,\s*/, $names)], value => $value, text => $2 // ''};
+                push @options, {names => [split(/,\s*/, $names)], value => $value, text => $text};
             } elsif ($entry =~ /^\s+(\S.*)$/ && @options) {
                 $options[-1]{text} .= ($options[-1]{text} eq '' ? '' : ' ') . $1;
             }

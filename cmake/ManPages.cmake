@@ -14,17 +14,20 @@ endif()
 set(TINTWERK_MAN_DIR ${PROJECT_BINARY_DIR}/man)
 file(MAKE_DIRECTORY ${TINTWERK_MAN_DIR})
 
-# tintwerk_man_page(<target> NAME <what it does> [INCLUDES <help2man include files...>])
+# tintwerk_man_page(<target> [NAME <what it does>] [INCLUDES <help2man include files...>])
 # Makes ${TINTWERK_MAN_DIR}/<target>.1.gz from the program built by <target>.
 function(tintwerk_man_page target)
     cmake_parse_arguments(ARG "" "NAME" "INCLUDES" ${ARGN})
     set(page ${TINTWERK_MAN_DIR}/${target}.1)
     set(includes "")
+    if(ARG_NAME)
+        list(APPEND includes "--name=${ARG_NAME}")
+    endif()
     foreach(include IN LISTS ARG_INCLUDES)
         list(APPEND includes --include=${include})
     endforeach()
     add_custom_command(OUTPUT ${page}.gz
-        COMMAND ${HELP2MAN_EXECUTABLE} --no-info --section=1 "--name=${ARG_NAME}" ${includes}
+        COMMAND ${HELP2MAN_EXECUTABLE} --no-info --section=1 ${includes}
                 --output=${page} $<TARGET_FILE:${target}>
         COMMAND ${GZIP_EXECUTABLE} -9nf ${page}
         DEPENDS ${target} ${ARG_INCLUDES}
@@ -33,10 +36,12 @@ function(tintwerk_man_page target)
     set_property(GLOBAL APPEND PROPERTY TINTWERK_MAN_PAGES ${page}.gz)
 endfunction()
 
-set(see_also_cli ${TINTWERK_MAN_DIR}/tintwerk-see-also.h2m)
-file(WRITE ${see_also_cli} "[SEE ALSO]\n.BR tintwerk-cli (1)\n")
-tintwerk_man_page(tintwerk NAME "recolor sprites through palettes of color groups"
-    INCLUDES ${see_also_cli})
+# help2man names a page's program as --version does, which for the window is its title
+# "Tintwerk"; the command is tintwerk. (An included NAME counts only without --name.)
+set(tintwerk_sections ${TINTWERK_MAN_DIR}/tintwerk-sections.h2m)
+file(WRITE ${tintwerk_sections} "[NAME]\ntintwerk \\- recolor sprites through palettes of color groups\n"
+                                "[SEE ALSO]\n.BR tintwerk-cli (1)\n")
+tintwerk_man_page(tintwerk INCLUDES ${tintwerk_sections})
 
 set(cli_commands ${TINTWERK_MAN_DIR}/tintwerk-cli-commands.h2m)
 add_custom_command(OUTPUT ${cli_commands}
@@ -45,10 +50,10 @@ add_custom_command(OUTPUT ${cli_commands}
     DEPENDS tintwerk-cli ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl
     COMMENT "Reading the help of tintwerk-cli's subcommands for its manual page"
     VERBATIM)
-set(see_also_gui ${TINTWERK_MAN_DIR}/tintwerk-cli-see-also.h2m)
-file(WRITE ${see_also_gui} "[SEE ALSO]\n.BR tintwerk (1)\n")
+set(cli_see_also ${TINTWERK_MAN_DIR}/tintwerk-cli-see-also.h2m)
+file(WRITE ${cli_see_also} "[SEE ALSO]\n.BR tintwerk (1)\n")
 tintwerk_man_page(tintwerk-cli NAME "index, recolor and decode sprites without a display"
-    INCLUDES ${cli_commands} ${see_also_gui})
+    INCLUDES ${cli_commands} ${cli_see_also})
 
 get_property(pages GLOBAL PROPERTY TINTWERK_MAN_PAGES)
 add_custom_target(man_pages ALL DEPENDS ${pages})

@@ -15,9 +15,10 @@ struct ProgramRun
 };
 
 /// Runs the program to its end in the given environment and folder.
-inline ProgramRun runProgram(const QString& program, const QStringList& arguments,
-                             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-                             const QString& folder = QString())
+inline ProgramRun
+runProgram(const QString& program, const QStringList& arguments,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+           const QString& folder = QString())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -42,7 +43,8 @@ inline ProgramRun runProgram(const QString& program, const QStringList& argument
 inline QStringList cliSubcommands(const QString& cli)
 {
     const ProgramRun help = runProgram(cli, {QStringLiteral("--help")});
-    const QString listing = help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    const QString listing =
+        help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
     QStringList names;
     for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         names << line.simplified().section(QLatin1Char(' '), 0, 0);

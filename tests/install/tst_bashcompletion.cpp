@@ -69,8 +69,8 @@ void tst_BashCompletion::initTestCase()
     if (bash.isEmpty())
         QFAIL("bash not found: install the package bash");
     QString loader;
-    for (const char* candidate : {"/usr/share/bash-completion/bash_completion",
-                                  "/usr/local/share/bash-completion/bash_completion"})
+    for (const char* candidate :
+         {"/usr/share/bash-completion/bash_completion", "/usr/local/share/bash-completion/bash_completion"})
         if (QFileInfo::exists(QString::fromLatin1(candidate)))
             loader = QString::fromLatin1(candidate);
     if (loader.isEmpty())
@@ -80,11 +80,10 @@ void tst_BashCompletion::initTestCase()
     const QString destdir = work.filePath(QStringLiteral("destdir"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESTDIR"), destdir);
-    const ProgramRun install =
-        runProgram(QStringLiteral(TINTWERK_CMAKE),
-                   {QStringLiteral("--install"), QStringLiteral(TINTWERK_BUILD_DIR), QStringLiteral("--component"),
-                    QStringLiteral("cli")},
-                   environment);
+    const ProgramRun install = runProgram(QStringLiteral(TINTWERK_CMAKE),
+                                          {QStringLiteral("--install"), QStringLiteral(TINTWERK_BUILD_DIR),
+                                           QStringLiteral("--component"), QStringLiteral("cli")},
+                                          environment);
     QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.out + install.err));
     const QString completionsDir = destdir + QStringLiteral(TINTWERK_COMPLETIONS_DIR);
     QVERIFY2(QFileInfo::exists(completionsDir + QStringLiteral("/tintwerk-cli")),
@@ -92,7 +91,8 @@ void tst_BashCompletion::initTestCase()
     // bash-completion looks in DATA/bash-completion/completions for each folder DATA of
     // XDG_DATA_DIRS.
     const QString suffix = QStringLiteral("/bash-completion/completions");
-    QVERIFY2(completionsDir.endsWith(suffix), qPrintable(completionsDir + " is not where bash-completion looks"));
+    QVERIFY2(completionsDir.endsWith(suffix),
+             qPrintable(completionsDir + " is not where bash-completion looks"));
     xdgDataDir = completionsDir.chopped(suffix.size());
 
     rcFile = work.filePath(QStringLiteral("bashrc"));
@@ -103,7 +103,8 @@ void tst_BashCompletion::initTestCase()
 
     fixtures = work.filePath(QStringLiteral("files"));
     QVERIFY(QDir().mkpath(fixtures + QStringLiteral("/sprites")));
-    for (const char* name : {"hero.png", "SLIME.PNG", "notes.txt", "recipes.json", "colors.gpl", "sprites/bat.png"}) {
+    for (const char* name :
+         {"hero.png", "SLIME.PNG", "notes.txt", "recipes.json", "colors.gpl", "sprites/bat.png"}) {
         QFile file(fixtures + QLatin1Char('/') + QString::fromLatin1(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -115,10 +116,11 @@ QStringList tst_BashCompletion::completions(const QString& line) const
     environment.insert(QStringLiteral("XDG_DATA_DIRS"), xdgDataDir);
     // Nothing of the user's own completions, wherever the test runs.
     environment.insert(QStringLiteral("BASH_COMPLETION_USER_DIR"), work.filePath(QStringLiteral("none")));
-    const ProgramRun run = runProgram(bash,
-                                      {QStringLiteral("--rcfile"), rcFile, QStringLiteral("-i"), QStringLiteral("-c"),
-                                       QStringLiteral("complete_line \"$1\""), QStringLiteral("bash"), line},
-                                      environment, fixtures);
+    const ProgramRun run =
+        runProgram(bash,
+                   {QStringLiteral("--rcfile"), rcFile, QStringLiteral("-i"), QStringLiteral("-c"),
+                    QStringLiteral("complete_line \"$1\""), QStringLiteral("bash"), line},
+                   environment, fixtures);
     if (!run.finished || run.exitCode != 0)
         return {QStringLiteral("(bash failed: %1)").arg(run.err)};
     QStringList words = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -132,18 +134,21 @@ void tst_BashCompletion::completes_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("subcommands") << "tintwerk-cli "
-                                 << QStringList{"--help", "--version", "decode", "export", "index",
-                                                "info", "palette-file", "recolor"};
+                                 << QStringList{"--help", "--version", "decode",       "export",
+                                                "index",  "info",      "palette-file", "recolor"};
     QTest::newRow("subcommand begun") << "tintwerk-cli pa" << QStringList{"palette-file"};
     QTest::newRow("help topic") << "tintwerk-cli help re" << QStringList{"recolor"};
-    QTest::newRow("long options begun") << "tintwerk-cli export --ma" << QStringList{"--manifest", "--max-texture"};
+    QTest::newRow("long options begun")
+        << "tintwerk-cli export --ma" << QStringList{"--manifest", "--max-texture"};
     QTest::newRow("option of one subcommand") << "tintwerk-cli index --j" << QStringList{"--jobs"};
     QTest::newRow("option of another subcommand") << "tintwerk-cli decode --j" << QStringList{};
-    QTest::newRow("sprites and folders") << "tintwerk-cli export " << QStringList{"SLIME.PNG", "hero.png", "sprites"};
+    QTest::newRow("sprites and folders")
+        << "tintwerk-cli export " << QStringList{"SLIME.PNG", "hero.png", "sprites"};
     QTest::newRow("sprites in a folder") << "tintwerk-cli info sprites/" << QStringList{"sprites/bat.png"};
     QTest::newRow("output folder") << "tintwerk-cli export -o " << QStringList{"sprites"};
     QTest::newRow("output folder after =") << "tintwerk-cli decode --output=" << QStringList{"sprites"};
-    QTest::newRow("palette image") << "tintwerk-cli index --palette " << QStringList{"SLIME.PNG", "hero.png", "sprites"};
+    QTest::newRow("palette image") << "tintwerk-cli index --palette "
+                                   << QStringList{"SLIME.PNG", "hero.png", "sprites"};
     QTest::newRow("manifest") << "tintwerk-cli recolor --manifest " << QStringList{"recipes.json", "sprites"};
     QTest::newRow("variant name") << "tintwerk-cli export --variant go" << QStringList{};
     QTest::newRow("variant file") << "tintwerk-cli export --variant gold="

@@ -72,10 +72,11 @@ void tst_ManPages::rendersWithoutWarnings()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("MANROFFSEQ"), QString());
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-    const ProgramRun run = runProgram(
-        man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-              QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page(program)},
-        environment);
+    const ProgramRun run =
+        runProgram(man,
+                   {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                    QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page(program)},
+                   environment);
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
 
@@ -92,19 +93,29 @@ void tst_ManPages::describesItsProgram_data()
     QTest::addColumn<QStringList>("absent");
 
     QTest::newRow("tintwerk") << QStringLiteral("tintwerk")
-                              << QStringList{"TINTWERK(1)", "NAME tintwerk - recolor sprites",
-                                             "--help", "--version", "[image.png...]",
-                                             "SEE ALSO tintwerk-cli(1)", "Tintwerk " TINTWERK_VERSION}
+                              << QStringList{"TINTWERK(1)",
+                                             "NAME tintwerk - recolor sprites",
+                                             "--help",
+                                             "--version",
+                                             "[image.png...]",
+                                             "SEE ALSO tintwerk-cli(1)",
+                                             "Tintwerk " TINTWERK_VERSION}
                               << QStringList{};
     // The default job count is the building machine's, which a page made once must not show.
-    QTest::newRow("tintwerk-cli")
-        << QStringLiteral("tintwerk-cli")
-        << QStringList{"TINTWERK-CLI(1)", "NAME tintwerk-cli - index, recolor and decode",
-                       "COMMANDS", "tintwerk-cli export [options] -o DIR SPRITE.png...",
-                       "-o, --output DIR", "--manifest FILE", "--variant NAME=FILE",
-                       "--jobs N Index N sprites at a time (1 to 1024; default the number of processor cores).",
-                       "Exit status:", "SEE ALSO tintwerk(1)", "tintwerk-cli " TINTWERK_VERSION}
-        << QStringList{", here "};
+    QTest::newRow("tintwerk-cli") << QStringLiteral("tintwerk-cli")
+                                  << QStringList{"TINTWERK-CLI(1)",
+                                                 "NAME tintwerk-cli - index, recolor and decode",
+                                                 "COMMANDS",
+                                                 "tintwerk-cli export [options] -o DIR SPRITE.png...",
+                                                 "-o, --output DIR",
+                                                 "--manifest FILE",
+                                                 "--variant NAME=FILE",
+                                                 "--jobs N Index N sprites at a time (1 to 1024; default the "
+                                                 "number of processor cores).",
+                                                 "Exit status:",
+                                                 "SEE ALSO tintwerk(1)",
+                                                 "tintwerk-cli " TINTWERK_VERSION}
+                                  << QStringList{", here "};
 }
 
 void tst_ManPages::describesItsProgram()
@@ -158,12 +169,13 @@ void tst_ManPages::programsAnswerWithoutDisplay_data()
     const QString cli = QStringLiteral(TINTWERK_CLI);
     QTest::newRow("tintwerk --help") << gui << QStringList{"--help"} << QStringLiteral("Usage:");
     QTest::newRow("tintwerk -h") << gui << QStringList{"-h"} << QStringLiteral("Usage:");
-    QTest::newRow("tintwerk file --help") << gui << QStringList{"sprite.png", "--help"} << QStringLiteral("Usage:");
-    QTest::newRow("tintwerk --version") << gui << QStringList{"--version"}
-                                        << QStringLiteral("Tintwerk " TINTWERK_VERSION);
+    QTest::newRow("tintwerk file --help")
+        << gui << QStringList{"sprite.png", "--help"} << QStringLiteral("Usage:");
+    QTest::newRow("tintwerk --version")
+        << gui << QStringList{"--version"} << QStringLiteral("Tintwerk " TINTWERK_VERSION);
     QTest::newRow("tintwerk-cli --help") << cli << QStringList{"--help"} << QStringLiteral("Usage:");
-    QTest::newRow("tintwerk-cli recolor --help") << cli << QStringList{"recolor", "--help"}
-                                                 << QStringLiteral("--sheet");
+    QTest::newRow("tintwerk-cli recolor --help")
+        << cli << QStringList{"recolor", "--help"} << QStringLiteral("--sheet");
 }
 
 void tst_ManPages::programsAnswerWithoutDisplay()
