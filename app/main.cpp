@@ -7,9 +7,28 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <cstring>
+
+namespace {
+
+// --help and --version only print, so they must answer where there is no display: over ssh, or
+// when the manual page is made at build time.
+bool onlyPrints(int argc, char* argv[])
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     useHeapForLargeImages();
+    if (onlyPrints(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     // Has to be set before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

@@ -7,6 +7,9 @@ purpose=${1:-run}
 
 # libpng and zlib: PNG files are encoded with them directly (recolorset/ImageFiles.cpp).
 packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools fonts-dejavu-core libpng-dev zlib1g-dev)
+# The manual pages are made from the programs' --help by help2man (a Perl program, which also
+# reads the subcommands' help for the page and the bash completion) and installed gzipped.
+packages+=(help2man perl gzip)
 if [ "$purpose" = test ]; then
     # Benchmarks are built (not run) with the tests so that they never rot.
     packages+=(libbenchmark-dev)
@@ -22,6 +25,9 @@ if [ "$purpose" = test ]; then
     # The Debian package is made by cpack, whose dependencies dpkg-shlibdeps reads from the
     # programs that file finds, and checked by lintian.
     packages+=(dpkg-dev file lintian)
+    # The manual pages are rendered by man as a reader would, and the completion is loaded by
+    # bash-completion in an interactive bash.
+    packages+=(man-db bash-completion)
 fi
 
 missing=()
