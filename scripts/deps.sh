@@ -7,6 +7,9 @@ purpose=${1:-run}
 
 # libpng and zlib: PNG files are encoded with them directly (recolorset/ImageFiles.cpp).
 packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools fonts-dejavu-core libpng-dev zlib1g-dev)
+# The translations are compiled by lrelease through Qt5LinguistTools' CMake package; Qt's own
+# German strings (the standard dialogs' buttons) come with Qt's translations.
+packages+=(qttools5-dev qttranslations5-l10n)
 if [ "$purpose" = test ]; then
     # Benchmarks are built (not run) with the tests so that they never rot.
     packages+=(libbenchmark-dev)
