@@ -1,6 +1,7 @@
 #include "app/LaunchFiles.h"
 #include "app/MemoryPolicy.h"
 #include "app/TintwerkMain.h"
+#include "translations/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Marrowfen"));
     QApplication::setOrganizationDomain(QStringLiteral("marrowfen.org"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON")));
+    // Before anything is made, so that the parser's help and the window speak the user's language.
+    Translations::install(app);
 
     // Files come from a terminal or from the desktop ("Open With", a drop on the launcher).
     QCommandLineParser parser;

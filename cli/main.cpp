@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/LibraryMessages.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("tintwerk-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTWERK_VERSION));
+    Translations::install(*application);
     Console console;
     const LibraryMessages libraryMessages(console);
     CommandLine commandLine(console);

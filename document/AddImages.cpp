@@ -4,14 +4,15 @@
 #include "model/Palette.h"
 #include "model/PaletteColor.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <stdexcept>
 
 AddImages::AddImages(RecolorDocument* document, Palette& palette, RecolorVariants& variants,
                      ImageSet& openImages, ImageSet images, const Palette& gathered)
-    : QUndoCommand(QObject::tr("Add Color Images")), document(document), palette(palette), variants(variants),
-      openImages(openImages)
+    : QUndoCommand(QCoreApplication::translate("RecolorDocument", "Add Color Images")), document(document),
+      palette(palette), variants(variants), openImages(openImages)
 {
     for (auto& [fileName, image] : images) {
         if (openImages.count(fileName) == 0)

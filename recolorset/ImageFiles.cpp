@@ -42,11 +42,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImageFiles", text);
-}
-
 // The reason a device gives, or the system's where Qt has none to give: a flush that fails
 // inside QFileDevice::close() leaves nothing but "Unknown error" behind.
 QString reasonFor(const QIODevice& device, int systemError)
@@ -91,8 +86,10 @@ PngStructure checkPngStructure(QIODevice& device, QString* problem)
         const qint64 at = device.pos();
         const QByteArray head = device.read(8);
         if (head.size() < 8) {
-            *problem = first ? tr("The file ends before its IHDR header.")
-                             : tr("The file ends without its IEND chunk; it is incomplete.");
+            *problem =
+                first ? QCoreApplication::translate("ImageFiles", "The file ends before its IHDR header.")
+                      : QCoreApplication::translate(
+                            "ImageFiles", "The file ends without its IEND chunk; it is incomplete.");
             return PngStructure::Damaged;
         }
         const quint32 length = qFromBigEndian<quint32>(head.constData());
@@ -102,16 +99,19 @@ PngStructure checkPngStructure(QIODevice& device, QString* problem)
                 c = QLatin1Char('?');
         }
         if (first && (type != QLatin1String("IHDR") || length != 13)) {
-            *problem = tr("The file does not begin with an IHDR header.");
+            *problem =
+                QCoreApplication::translate("ImageFiles", "The file does not begin with an IHDR header.");
             return PngStructure::Damaged;
         }
         // Chunk data, then four bytes of checksum.
         const qint64 next = at + 8 + qint64(length) + 4;
         if (length > 0x7fffffffu || next > end) {
-            *problem = tr("Its %1 chunk claims %2 bytes, more than the %3 bytes left in the file.")
-                           .arg(type)
-                           .arg(length)
-                           .arg(qMax<qint64>(0, end - at - 8));
+            *problem =
+                QCoreApplication::translate(
+                    "ImageFiles", "Its %1 chunk claims %2 bytes, more than the %3 bytes left in the file.")
+                    .arg(type)
+                    .arg(length)
+                    .arg(qMax<qint64>(0, end - at - 8));
             return PngStructure::Damaged;
         }
         if (type == QLatin1String("IEND"))
@@ -132,18 +132,21 @@ bool writeCompletely(QIODevice& device, const QByteArray& bytes, QString* error)
     while (written < bytes.size()) {
         const qint64 n = device.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0)
-            return fail(device, errno, tr("The data could not be written."), error);
+            return fail(device, errno,
+                        QCoreApplication::translate("ImageFiles", "The data could not be written."), error);
         written += n;
     }
 
     // A small write only fills a buffer; the disk's answer comes with the flush.
     if (auto* file = qobject_cast<QFileDevice*>(&device)) {
         if (!file->flush() || file->error() != QFileDevice::NoError)
-            return fail(device, errno, tr("The data could not be written."), error);
+            return fail(device, errno,
+                        QCoreApplication::translate("ImageFiles", "The data could not be written."), error);
 #if defined(Q_OS_UNIX)
         // Some file systems report a full disk only when the data is put on it.
         if (file->handle() >= 0 && ::fsync(file->handle()) != 0 && errno != EINVAL && errno != EROFS)
-            return fail(device, errno, tr("The data could not be written."), error);
+            return fail(device, errno,
+                        QCoreApplication::translate("ImageFiles", "The data could not be written."), error);
 #endif
     }
 
@@ -151,7 +154,7 @@ bool writeCompletely(QIODevice& device, const QByteArray& bytes, QString* error)
         const qint64 size = device.size();
         if (size < start + bytes.size())
             return fail(device, errno,
-                        tr("Only %1 of %2 bytes reached the file.")
+                        QCoreApplication::translate("ImageFiles", "Only %1 of %2 bytes reached the file.")
                             .arg(qMax<qint64>(0, size - start))
                             .arg(bytes.size()),
                         error);
@@ -174,7 +177,8 @@ bool saveFileAtomically(const QByteArray& bytes, const QString& fileName, QStrin
     }
     errno = 0;
     if (!file.commit())
-        return fail(file, errno, tr("The file could not be replaced."), error);
+        return fail(file, errno, QCoreApplication::translate("ImageFiles", "The file could not be replaced."),
+                    error);
     return true;
 }
 
@@ -588,7 +592,7 @@ bool appendImageData(const QImage& image, PngFilterCode code, QByteArray& file, 
     qint64 total = file.size() + 2 + 4;
     for (const ImagePart& part : parts) {
         if (!part.good) {
-            *error = tr("The image could not be compressed.");
+            *error = QCoreApplication::translate("ImageFiles", "The image could not be compressed.");
             return false;
         }
         total += part.deflated.size();
@@ -742,7 +746,9 @@ QByteArray encodePng(const QImage& image, QString* error, PngFilterCode code)
     TextChunks text(image);
     PngOutput output;
     if (!writeHeader(image, dotsPerMeterAt96Dpi, text.data(), text.size(), output)) {
-        *error = output.error.isEmpty() ? tr("The image could not be encoded.") : output.error;
+        *error = output.error.isEmpty()
+                     ? QCoreApplication::translate("ImageFiles", "The image could not be encoded.")
+                     : output.error;
         return QByteArray();
     }
     if (!appendImageData(image, code, output.bytes, error))

@@ -10,6 +10,9 @@ packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-t
 # The manual pages are made from the programs' --help by help2man (a Perl program, which also
 # reads the subcommands' help for the page and the bash completion) and installed gzipped.
 packages+=(help2man perl gzip)
+# The translations are compiled by lrelease through Qt5LinguistTools' CMake package; Qt's own
+# German strings (the standard dialogs' buttons) come with Qt's translations.
+packages+=(qttools5-dev qttranslations5-l10n)
 if [ "$purpose" = test ]; then
     # Benchmarks are built (not run) with the tests so that they never rot.
     packages+=(libbenchmark-dev)

@@ -1,0 +1,61 @@
+// The command line speaks the language of the environment it is started in.
+
+#include <QProcess>
+#include <QtTest>
+
+class TestGermanCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void usageErrorInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "tintwerk-cli: kein Befehl angegeben.\nSiehe 'tintwerk-cli --help'.";
+        QTest::newRow("Swiss German") << "de_CH.UTF-8"
+                                      << "tintwerk-cli: kein Befehl angegeben.";
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << "tintwerk-cli: no command given.\nTry 'tintwerk-cli --help'.";
+        QTest::newRow("C") << "C"
+                           << "tintwerk-cli: no command given.";
+    }
+
+    void usageErrorInTheUsersLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // LANG alone decides, as on a desktop whose session sets nothing more specific.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), lang);
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(TINTWERK_CLI), QStringList());
+        QVERIFY2(cli.waitForFinished(60000), qPrintable(cli.errorString()));
+        QCOMPARE(cli.exitCode(), 2);
+        const QString errors = QString::fromUtf8(cli.readAllStandardError());
+        QVERIFY2(errors.startsWith(expected), qPrintable(errors));
+    }
+
+    void germanHelpOfACommand()
+    {
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(TINTWERK_CLI), {QStringLiteral("index"), QStringLiteral("--palette")});
+        QVERIFY2(cli.waitForFinished(60000), qPrintable(cli.errorString()));
+        QCOMPARE(cli.exitCode(), 2);
+        // Option names are the same in every language.
+        const QString errors = QString::fromUtf8(cli.readAllStandardError());
+        QVERIFY2(errors.contains(QStringLiteral("Siehe 'tintwerk-cli index --help'.")), qPrintable(errors));
+    }
+};
+
+QTEST_MAIN(TestGermanCli)
+#include "tst_germancli.moc"
