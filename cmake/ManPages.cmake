@@ -14,6 +14,10 @@ endif()
 set(TINTWERK_MAN_DIR ${PROJECT_BINARY_DIR}/man)
 file(MAKE_DIRECTORY ${TINTWERK_MAN_DIR})
 
+# The pages and the completion are read from the programs' help, which follows the locale: they
+# are made from the English source texts whatever language the build machine speaks.
+set(TINTWERK_ENGLISH ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE=)
+
 # tintwerk_man_page(<target> [NAME <what it does>] [INCLUDES <help2man include files...>])
 # Makes ${TINTWERK_MAN_DIR}/<target>.1.gz from the program built by <target>.
 function(tintwerk_man_page target)
@@ -27,7 +31,7 @@ function(tintwerk_man_page target)
         list(APPEND includes --include=${include})
     endforeach()
     add_custom_command(OUTPUT ${page}.gz
-        COMMAND ${HELP2MAN_EXECUTABLE} --no-info --section=1 ${includes}
+        COMMAND ${TINTWERK_ENGLISH} ${HELP2MAN_EXECUTABLE} --no-info --section=1 ${includes}
                 --output=${page} $<TARGET_FILE:${target}>
         COMMAND ${GZIP_EXECUTABLE} -9nf ${page}
         DEPENDS ${target} ${ARG_INCLUDES}
@@ -45,7 +49,7 @@ tintwerk_man_page(tintwerk INCLUDES ${tintwerk_sections})
 
 set(cli_commands ${TINTWERK_MAN_DIR}/tintwerk-cli-commands.h2m)
 add_custom_command(OUTPUT ${cli_commands}
-    COMMAND ${PERL_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl man $<TARGET_FILE:tintwerk-cli>
+    COMMAND ${TINTWERK_ENGLISH} ${PERL_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl man $<TARGET_FILE:tintwerk-cli>
             ${cli_commands}
     DEPENDS tintwerk-cli ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl
     COMMENT "Reading the help of tintwerk-cli's subcommands for its manual page"

@@ -2,6 +2,8 @@
 
 #include "model/Prefetch.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -81,7 +83,9 @@ void PaletteGroup::RemoveColor(std::shared_ptr<PaletteColor> color)
     const auto found = std::find(colors.begin(), colors.end(), color);
     if (color && found != colors.end()) {
         if (colors.size() == 1)
-            throw std::runtime_error("Cannot remove the last color from a group!");
+            throw std::runtime_error(
+                QCoreApplication::translate("Palette", "Cannot remove the last color from a group!")
+                    .toStdString());
         const auto removed = quint32(found - colors.begin());
         colorIndex.erase(color->GetColor().rgba());
         colors.erase(found);

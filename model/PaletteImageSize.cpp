@@ -1,5 +1,6 @@
 #include "model/PaletteImageSize.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -8,12 +9,15 @@
 
 namespace {
 
-// The same digits whatever the user's locale, so that a message reads the same in a log, a
-// bug report and the window.
+// Digits grouped as the message's language groups them, not as the machine's locale does, so
+// that a message reads the same in a log, a bug report and the window.
 QString count(quint64 entries)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(entries)) +
-           (entries == 1 ? QStringLiteral(" entry") : QStringLiteral(" entries"));
+    const QLocale language(QCoreApplication::translate(
+        "PaletteImageSize", "en_US", "The locale whose digit grouping the counts in these messages use"));
+    const QString digits = language.toString(qulonglong(entries));
+    return entries == 1 ? QCoreApplication::translate("PaletteImageSize", "%1 entry").arg(digits)
+                        : QCoreApplication::translate("PaletteImageSize", "%1 entries").arg(digits);
 }
 
 quint64 largestPowerOfTwoWithin(quint64 side)
@@ -43,7 +47,8 @@ void checkFitWithin(int fitWithin)
 {
     if (fitWithin <= 0)
         throw std::runtime_error(
-            QStringLiteral("Cannot create palette! The fit-within size %1 is not positive.")
+            QCoreApplication::translate("PaletteImageSize",
+                                        "Cannot create palette! The fit-within size %1 is not positive.")
                 .arg(fitWithin)
                 .toStdString());
 }
@@ -82,14 +87,17 @@ PaletteImageSize PaletteImageSize::fixed(quint64 entries, int width, int height,
     checkFitWithin(fitWithin);
     if (width < 0 || height < 0)
         throw std::runtime_error(
-            QStringLiteral("Cannot create palette! A fixed palette size of %1 x %2 is no size.")
+            QCoreApplication::translate("PaletteImageSize",
+                                        "Cannot create palette! A fixed palette size of %1 x %2 is no size.")
                 .arg(width)
                 .arg(height)
                 .toStdString());
     if (width == 0 && height == 0)
-        throw std::runtime_error(
-            "Cannot create palette! A fixed palette size needs a width, a height or both; 0 x 0 gives "
-            "neither.");
+        throw std::runtime_error(QCoreApplication::translate("PaletteImageSize",
+                                                             "Cannot create palette! A fixed palette size "
+                                                             "needs a width, a height or both; 0 x 0 gives "
+                                                             "neither.")
+                                     .toStdString());
     if (height == 0)
         return {quint64(width), sideHolding(entries, quint64(width))};
     if (width == 0)
@@ -108,11 +116,12 @@ PaletteImageSize PaletteImageSize::fixed(quint64 entries, int width, int height,
     }
     if (fits.isEmpty())
         fits << automatic(entries, fitWithin).text();
-    throw std::runtime_error(
-        QStringLiteral("Cannot create palette! Fixed palette size is too small: %1 holds "
-                       "%2, the palette needs %3: %4.")
-            .arg(given.text(), count(given.entries()), count(entries), fits.join(QStringLiteral(" or ")))
-            .toStdString());
+    throw std::runtime_error(QCoreApplication::translate("PaletteImageSize",
+                                                         "Cannot create palette! Fixed palette size is too "
+                                                         "small: %1 holds %2, the palette needs %3: %4.")
+                                 .arg(given.text(), count(given.entries()), count(entries),
+                                      fits.join(QCoreApplication::translate("PaletteImageSize", " or ")))
+                                 .toStdString());
 }
 
 PaletteImageSize PaletteImageSize::of(quint64 entries, bool autosize, int width, int height, int fitWithin)

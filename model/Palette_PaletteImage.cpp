@@ -4,6 +4,7 @@
 #include "model/PaletteImageRuns.h"
 #include "model/RgbLookup.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -71,12 +72,12 @@ struct FieldRule
     float highest;
 };
 constexpr std::array<FieldRule, metadataFields> fieldRules{{
-    {"hue shift", -2.0f, 2.0f},
-    {"saturation shift", -100.0f, 100.0f},
-    {"value shift", -100.0f, 100.0f},
-    {"hue scale", -16.0f, 16.0f},
-    {"saturation scale", -16.0f, 16.0f},
-    {"value scale", -16.0f, 16.0f},
+    {QT_TRANSLATE_NOOP("Palette", "hue shift"), -2.0f, 2.0f},
+    {QT_TRANSLATE_NOOP("Palette", "saturation shift"), -100.0f, 100.0f},
+    {QT_TRANSLATE_NOOP("Palette", "value shift"), -100.0f, 100.0f},
+    {QT_TRANSLATE_NOOP("Palette", "hue scale"), -16.0f, 16.0f},
+    {QT_TRANSLATE_NOOP("Palette", "saturation scale"), -16.0f, 16.0f},
+    {QT_TRANSLATE_NOOP("Palette", "value scale"), -16.0f, 16.0f},
 }};
 
 // Why the fields break the rules, or an empty string.
@@ -86,9 +87,10 @@ QString fieldsProblem(const std::array<float, metadataFields>& fields, std::size
         const FieldRule& rule = fieldRules[j];
         // Written so that NaN fails too.
         if (!(fields[j] >= rule.lowest && fields[j] <= rule.highest))
-            return QStringLiteral("Group %1 has a %2 of %3; it must lie between %4 and %5.")
+            return QCoreApplication::translate("Palette",
+                                               "Group %1 has a %2 of %3; it must lie between %4 and %5.")
                 .arg(group + 1)
-                .arg(QLatin1String(rule.name))
+                .arg(QCoreApplication::translate("Palette", rule.name))
                 .arg(double(fields[j]))
                 .arg(double(rule.lowest))
                 .arg(double(rule.highest));
@@ -101,7 +103,9 @@ PaletteGroupRemapParams recipeOf(const std::array<float, metadataFields>& fields
     const QString problem = fieldsProblem(fields, group);
     if (!problem.isEmpty())
         throw std::runtime_error(
-            (QStringLiteral("Invalid recolor settings in the palette metadata! ") + problem).toStdString());
+            QCoreApplication::translate("Palette", "Invalid recolor settings in the palette metadata! %1")
+                .arg(problem)
+                .toStdString());
     PaletteGroupRemapParams params;
     params.hueShift = fields[0];
     params.saturationShift = fields[1];
@@ -143,13 +147,17 @@ std::unique_ptr<QImage> Palette::SaveToPaletteImage(bool useRemappedColors, bool
 
     const PaletteImageSize size = paletteImageSize(includeMetadata, autosize, width, height, fitWithin);
     if (size.width > quint64(INT_MAX) || size.height > quint64(INT_MAX))
-        throw std::runtime_error("Cannot create palette! The palette has too many colors.");
+        throw std::runtime_error(
+            QCoreApplication::translate("Palette", "Cannot create palette! The palette has too many colors.")
+                .toStdString());
     const quint64 imageWidth = size.width;
     const quint64 imageHeight = size.height;
 
     auto image = std::make_unique<QImage>(int(imageWidth), int(imageHeight), QImage::Format_ARGB32);
     if (image->isNull())
-        throw std::runtime_error("Cannot create palette! The palette image is too large.");
+        throw std::runtime_error(
+            QCoreApplication::translate("Palette", "Cannot create palette! The palette image is too large.")
+                .toStdString());
     image->fill(transparentWhite);
 
     auto pixel = [&](quint64 k) -> QRgb& {
@@ -181,7 +189,8 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
     // Runs of pixels between transparent white ones; the last is the metadata.
     const std::vector<PaletteImageRun> runs = paletteImageRuns(image);
     if (runs.size() < 2)
-        throw std::runtime_error("Palette contained no groups!");
+        throw std::runtime_error(
+            QCoreApplication::translate("Palette", "Palette contained no groups!").toStdString());
     const std::size_t groupRuns = runs.size() - 1;
     const PaletteImageRun metadata = runs.back();
 
@@ -194,19 +203,26 @@ void Palette::LoadFromPaletteImage(const QImage& image, bool replaceColors, bool
         for (std::size_t j = 0; j < groupRuns; ++j)
             for (qint64 k = runs[j].begin; k < runs[j].end; ++k)
                 if (!seen.insert(pixels.at(k), 0).second)
-                    throw std::runtime_error("Palette contains repeat colors! Original palettes may not "
-                                             "contain repeat colors. Is this a remap palette?");
+                    throw std::runtime_error(
+                        QCoreApplication::translate("Palette", "Palette contains repeat colors! Original "
+                                                               "palettes may not contain repeat colors. "
+                                                               "Is this a remap palette?")
+                            .toStdString());
     }
 
     const std::size_t n = replaceGroups ? groupRuns : groups.size();
     if (metadata.size() % metadataFields != 0)
-        throw std::runtime_error("Invalid metadata size!");
+        throw std::runtime_error(
+            QCoreApplication::translate("Palette", "Invalid metadata size!").toStdString());
     if (std::size_t(metadata.size() / metadataFields) != n)
-        throw std::runtime_error("Metadata not present for every palette!");
+        throw std::runtime_error(
+            QCoreApplication::translate("Palette", "Metadata not present for every palette!").toStdString());
     // Only a damaged or foreign file gets here: its recipes would be matched with group runs
     // that are not there.
     if (groupRuns < n)
-        throw std::runtime_error("Palette contains fewer groups than its metadata describes!");
+        throw std::runtime_error(QCoreApplication::translate(
+                                     "Palette", "Palette contains fewer groups than its metadata describes!")
+                                     .toStdString());
 
     // The recipes are read and checked while nothing has changed yet.
     std::vector<PaletteGroupRemapParams> recipes;

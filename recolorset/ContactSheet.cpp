@@ -153,14 +153,16 @@ QImage ContactSheet::render() const
     // so turning them straight loses nothing, and the pictures are copied in straight after.
     QImage sheet(sheetSize, QImage::Format_ARGB32_Premultiplied);
     if (sheet.isNull())
-        throw error(QStringLiteral("There is not enough memory for a contact sheet of %1 x %2 pixels.")
+        throw error(QCoreApplication::translate(
+                        "ContactSheet", "There is not enough memory for a contact sheet of %1 x %2 pixels.")
                         .arg(sheetSize.width())
                         .arg(sheetSize.height()));
     sheet.fill(Qt::transparent);
     drawLabels(sheet);
     sheet = sheet.convertToFormat(QImage::Format_ARGB32);
     if (sheet.isNull())
-        throw error(QStringLiteral("There is not enough memory for a contact sheet of %1 x %2 pixels.")
+        throw error(QCoreApplication::translate(
+                        "ContactSheet", "There is not enough memory for a contact sheet of %1 x %2 pixels.")
                         .arg(sheetSize.width())
                         .arg(sheetSize.height()));
     for (std::size_t s = 0; s < cells.size(); ++s)

@@ -2,6 +2,7 @@
 
 #include "model/ColorImage.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,10 +40,14 @@ PaletteAtlas::PaletteAtlas(const std::vector<QImage>& blockImages, const QString
     const qint64 width = columns * block.width();
     const qint64 height = rows * block.height();
     if (width > INT_MAX || height > INT_MAX || width * height > qint64(INT_MAX) / 4)
-        throw std::runtime_error("The palette atlas would be too large for one image.");
+        throw std::runtime_error(
+            QCoreApplication::translate("PaletteAtlas", "The palette atlas would be too large for one image.")
+                .toStdString());
     atlas = QImage(int(width), int(height), QImage::Format_ARGB32);
     if (atlas.isNull())
-        throw std::runtime_error("There is not enough memory for the palette atlas.");
+        throw std::runtime_error(
+            QCoreApplication::translate("PaletteAtlas", "There is not enough memory for the palette atlas.")
+                .toStdString());
     atlas.fill(padding);
 
     for (qint64 i = 0; i < count; ++i) {

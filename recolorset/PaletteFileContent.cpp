@@ -2,8 +2,6 @@
 
 #include "model/Palette.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 PaletteFileContent PaletteFileContent::fromPalette(const Palette& palette, bool useRemappedColors,
@@ -16,10 +14,11 @@ PaletteFileContent PaletteFileContent::fromPalette(const Palette& palette, bool 
     for (int g = 0; g < groupCount; ++g) {
         const auto group = palette.GetPaletteGroup(g);
         PaletteFileGroup entry;
-        entry.name = QCoreApplication::translate("PaletteFileContent", "Group %1").arg(g + 1);
+        // Names written into a file are the same in every language, so that the window and a
+        // build make the same bytes wherever they run.
+        entry.name = QStringLiteral("Group %1").arg(g + 1);
         if (useRemappedColors && group->GetRemapParams().transparent)
-            entry.name =
-                QCoreApplication::translate("PaletteFileContent", "%1 (transparent)").arg(entry.name);
+            entry.name = QStringLiteral("%1 (transparent)").arg(entry.name);
         const auto colors = group->GetAllColors();
         entry.colors.reserve(colors.size());
         for (const auto& color : colors)

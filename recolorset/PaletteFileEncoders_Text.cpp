@@ -12,7 +12,8 @@ namespace PaletteFileEncoders {
 
 QString colorName(const QString& groupName, int n)
 {
-    return QCoreApplication::translate("PaletteFileEncoders", "%1 color %2").arg(groupName).arg(n);
+    // Written into files, so English in every language, like the group names.
+    return QStringLiteral("%1 color %2").arg(groupName).arg(n);
 }
 
 QByteArray gimp(const PaletteFileContent& content)

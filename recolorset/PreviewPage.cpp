@@ -4,6 +4,7 @@
 #include "recolorset/PaletteAtlas.h"
 #include "recolorset/PreviewPageSources.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,7 +19,9 @@ QString base64Png(const QImage& image, const QString& what)
     const QByteArray png = encodePng(image, &error);
     if (png.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("The preview page cannot hold %1: %2").arg(what, error).toStdString());
+            QCoreApplication::translate("PreviewPage", "The preview page cannot hold %1: %2")
+                .arg(what, error)
+                .toStdString());
     return QString::fromLatin1(png.toBase64());
 }
 
@@ -51,14 +54,18 @@ QByteArray PreviewPage::html(const QString& hash, const std::vector<Sprite>& spr
             {QStringLiteral("width"), sprite.indexImage.width()},
             {QStringLiteral("height"), sprite.indexImage.height()},
             {QStringLiteral("png"),
-             base64Png(sprite.indexImage, QStringLiteral("the index image of %1").arg(sprite.name))}});
+             base64Png(
+                 sprite.indexImage,
+                 QCoreApplication::translate("PreviewPage", "the index image of %1").arg(sprite.name))}});
 
     const QJsonObject description = QJsonDocument::fromJson(atlas.description(hash)).object();
     const QJsonObject data{
         {QStringLiteral("hash"), hash},
         {QStringLiteral("atlas"),
-         QJsonObject{{QStringLiteral("png"), base64Png(atlas.image(), QStringLiteral("the palette atlas"))},
-                     {QStringLiteral("description"), description}}},
+         QJsonObject{
+             {QStringLiteral("png"),
+              base64Png(atlas.image(), QCoreApplication::translate("PreviewPage", "the palette atlas"))},
+             {QStringLiteral("description"), description}}},
         {QStringLiteral("sprites"), spriteList},
         {QStringLiteral("shaders"),
          QJsonObject{{QStringLiteral("vertex"), QString::fromUtf8(PreviewPageSources::vertexShader())},

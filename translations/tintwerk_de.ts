@@ -252,6 +252,13 @@ verwendet oder geschrieben werden konnte, 2, wenn die Befehlszeile falsch war.
     </message>
 </context>
 <context>
+    <name>ContactSheet</name>
+    <message>
+        <source>There is not enough memory for a contact sheet of %1 x %2 pixels.</source>
+        <translation>Es ist nicht genug Speicher für einen Kontaktbogen von %1 x %2 Pixeln frei.</translation>
+    </message>
+</context>
+<context>
     <name>DecodeCommand</name>
     <message>
         <source>Turn index images back into their sprites&apos; colors.</source>
@@ -985,6 +992,84 @@ nicht bestand, hat ein Element &quot;error&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>Palette</name>
+    <message>
+        <source>hue shift</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>saturation shift</source>
+        <translation>Sättigungsverschiebung</translation>
+    </message>
+    <message>
+        <source>value shift</source>
+        <translation>Hellwertverschiebung</translation>
+    </message>
+    <message>
+        <source>hue scale</source>
+        <translation>Farbtonskalierung</translation>
+    </message>
+    <message>
+        <source>saturation scale</source>
+        <translation>Sättigungsskalierung</translation>
+    </message>
+    <message>
+        <source>value scale</source>
+        <translation>Hellwertskalierung</translation>
+    </message>
+    <message>
+        <source>Group %1 has a %2 of %3; it must lie between %4 and %5.</source>
+        <translation>Gruppe %1 hat eine %2 von %3; sie muss zwischen %4 und %5 liegen.</translation>
+    </message>
+    <message>
+        <source>Invalid recolor settings in the palette metadata! %1</source>
+        <translation>Ungültige Umfärbungseinstellungen in den Metadaten der Palette! %1</translation>
+    </message>
+    <message>
+        <source>Cannot create palette! The palette has too many colors.</source>
+        <translation>Palette kann nicht erstellt werden! Die Palette hat zu viele Farben.</translation>
+    </message>
+    <message>
+        <source>Cannot create palette! The palette image is too large.</source>
+        <translation>Palette kann nicht erstellt werden! Das Palettenbild ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Palette contained no groups!</source>
+        <translation>Die Palette enthielt keine Gruppen!</translation>
+    </message>
+    <message>
+        <source>Palette contains repeat colors! Original palettes may not contain repeat colors. Is this a remap palette?</source>
+        <translation>Die Palette enthält wiederholte Farben! Originalpaletten dürfen keine Farbe wiederholen. Ist das eine Umfärbungspalette?</translation>
+    </message>
+    <message>
+        <source>Invalid metadata size!</source>
+        <translation>Ungültige Größe der Metadaten!</translation>
+    </message>
+    <message>
+        <source>Metadata not present for every palette!</source>
+        <translation>Nicht für jede Palette sind Metadaten vorhanden!</translation>
+    </message>
+    <message>
+        <source>Palette contains fewer groups than its metadata describes!</source>
+        <translation>Die Palette enthält weniger Gruppen, als ihre Metadaten beschreiben!</translation>
+    </message>
+    <message>
+        <source>Cannot remove the last color from a group!</source>
+        <translation>Die letzte Farbe einer Gruppe kann nicht entfernt werden!</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteAtlas</name>
+    <message>
+        <source>The palette atlas would be too large for one image.</source>
+        <translation>Der Palettenatlas wäre zu groß für ein Bild.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the palette atlas.</source>
+        <translation>Es ist nicht genug Speicher für den Palettenatlas frei.</translation>
+    </message>
+</context>
+<context>
     <name>PaletteFileCommand</name>
     <message>
         <source>Write a palette as a GIMP, Adobe, JASC or hex palette file.</source>
@@ -1029,25 +1114,10 @@ Hinweis sagt es.</translation>
     </message>
 </context>
 <context>
-    <name>PaletteFileContent</name>
-    <message>
-        <source>Group %1</source>
-        <translation>Gruppe %1</translation>
-    </message>
-    <message>
-        <source>%1 (transparent)</source>
-        <translation>%1 (transparent)</translation>
-    </message>
-</context>
-<context>
     <name>PaletteFileEncoders</name>
     <message>
         <source>An Adobe Color Table holds at most 256 colors; this palette has %1.</source>
         <translation>Eine Adobe Color Table enthält höchstens 256 Farben; diese Palette hat %1.</translation>
-    </message>
-    <message>
-        <source>%1 color %2</source>
-        <translation>%1 Farbe %2</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1201,42 @@ Hinweis sagt es.</translation>
     </message>
 </context>
 <context>
+    <name>PaletteImageSize</name>
+    <message>
+        <source>en_US</source>
+        <comment>The locale whose digit grouping the counts in these messages use</comment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>Cannot create palette! The fit-within size %1 is not positive.</source>
+        <translation>Palette kann nicht erstellt werden! Die Höchstgröße %1 ist nicht positiv.</translation>
+    </message>
+    <message>
+        <source>Cannot create palette! A fixed palette size of %1 x %2 is no size.</source>
+        <translation>Palette kann nicht erstellt werden! Eine feste Palettengröße von %1 x %2 ist keine Größe.</translation>
+    </message>
+    <message>
+        <source>Cannot create palette! A fixed palette size needs a width, a height or both; 0 x 0 gives neither.</source>
+        <translation>Palette kann nicht erstellt werden! Eine feste Palettengröße braucht eine Breite, eine Höhe oder beides; 0 x 0 gibt keins von beiden.</translation>
+    </message>
+    <message>
+        <source>Cannot create palette! Fixed palette size is too small: %1 holds %2, the palette needs %3: %4.</source>
+        <translation>Palette kann nicht erstellt werden! Die feste Palettengröße ist zu klein: %1 fasst %2, die Palette braucht %3: %4.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Tintwerk Preferences</source>
@@ -1195,6 +1301,21 @@ Hinweis sagt es.</translation>
     <message>
         <source>Also write the preview page (Preview_pHASH.html)</source>
         <translation>Auch die Vorschauseite schreiben (Preview_pHASH.html)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPage</name>
+    <message>
+        <source>The preview page cannot hold %1: %2</source>
+        <translation>Die Vorschauseite kann %1 nicht aufnehmen: %2</translation>
+    </message>
+    <message>
+        <source>the index image of %1</source>
+        <translation>das Indexbild von %1</translation>
+    </message>
+    <message>
+        <source>the palette atlas</source>
+        <translation>den Palettenatlas</translation>
     </message>
 </context>
 <context>
