@@ -13,6 +13,9 @@ packages+=(help2man perl gzip)
 # The translations are compiled by lrelease through Qt5LinguistTools' CMake package; Qt's own
 # German strings (the standard dialogs' buttons) come with Qt's translations.
 packages+=(qttools5-dev qttranslations5-l10n)
+# The Debian package is made by cpack in any build folder, its dependencies read by
+# dpkg-shlibdeps from the programs that file finds.
+packages+=(dpkg-dev file)
 if [ "$purpose" = test ]; then
     # Benchmarks are built (not run) with the tests so that they never rot.
     packages+=(libbenchmark-dev)
@@ -25,9 +28,8 @@ if [ "$purpose" = test ]; then
     packages+=(libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri glslang-tools)
     # The preview page is drawn by headless Chromium with WebGL 2 on the CPU (SwiftShader).
     packages+=(chromium)
-    # The Debian package is made by cpack, whose dependencies dpkg-shlibdeps reads from the
-    # programs that file finds, and checked by lintian.
-    packages+=(dpkg-dev file lintian)
+    # The Debian package is checked by lintian.
+    packages+=(lintian)
     # The manual pages are rendered by man as a reader would, and the completion is loaded by
     # bash-completion in an interactive bash.
     packages+=(man-db bash-completion)
