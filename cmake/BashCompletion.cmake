@@ -28,7 +28,7 @@ set(TINTWERK_BASH_COMPLETION_DIR ${completions_dir} CACHE STRING
 set(TINTWERK_BASH_COMPLETION ${PROJECT_BINARY_DIR}/completion/tintwerk-cli)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/completion)
 add_custom_command(OUTPUT ${TINTWERK_BASH_COMPLETION}
-    COMMAND ${TINTWERK_ENGLISH} ${PERL_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl completion $<TARGET_FILE:tintwerk-cli>
+    COMMAND ${TINTWERK_READ_HELP} ${PERL_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl completion $<TARGET_FILE:tintwerk-cli>
             ${PROJECT_SOURCE_DIR}/completion/tintwerk-cli.bash.in ${TINTWERK_BASH_COMPLETION}
     DEPENDS tintwerk-cli ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl ${PROJECT_SOURCE_DIR}/completion/tintwerk-cli.bash.in
     COMMENT "Making the bash completion of tintwerk-cli from its help"

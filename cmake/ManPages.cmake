@@ -14,9 +14,15 @@ endif()
 set(TINTWERK_MAN_DIR ${PROJECT_BINARY_DIR}/man)
 file(MAKE_DIRECTORY ${TINTWERK_MAN_DIR})
 
-# The pages and the completion are read from the programs' help, which follows the locale: they
-# are made from the English source texts whatever language the build machine speaks.
-set(TINTWERK_ENGLISH ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE=)
+# How the build runs its programs to read their help for the pages and the completion. The help
+# follows the locale: the pages are made from the English source texts whatever language the
+# build machine speaks.
+set(TINTWERK_READ_HELP ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE=)
+if(TINTWERK_SANITIZERS)
+    # The suites look for leaks with the libraries' own suppressed; a program run only for its
+    # help must not fail the build over a leak of fontconfig's.
+    list(APPEND TINTWERK_READ_HELP ASAN_OPTIONS=detect_leaks=0)
+endif()
 
 # tintwerk_man_page(<target> [NAME <what it does>] [INCLUDES <help2man include files...>])
 # Makes ${TINTWERK_MAN_DIR}/<target>.1.gz from the program built by <target>.
@@ -31,7 +37,7 @@ function(tintwerk_man_page target)
         list(APPEND includes --include=${include})
     endforeach()
     add_custom_command(OUTPUT ${page}.gz
-        COMMAND ${TINTWERK_ENGLISH} ${HELP2MAN_EXECUTABLE} --no-info --section=1 ${includes}
+        COMMAND ${TINTWERK_READ_HELP} ${HELP2MAN_EXECUTABLE} --no-info --section=1 ${includes}
                 --output=${page} $<TARGET_FILE:${target}>
         COMMAND ${GZIP_EXECUTABLE} -9nf ${page}
         DEPENDS ${target} ${ARG_INCLUDES}
@@ -49,7 +55,7 @@ tintwerk_man_page(tintwerk INCLUDES ${tintwerk_sections})
 
 set(cli_commands ${TINTWERK_MAN_DIR}/tintwerk-cli-commands.h2m)
 add_custom_command(OUTPUT ${cli_commands}
-    COMMAND ${TINTWERK_ENGLISH} ${PERL_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl man $<TARGET_FILE:tintwerk-cli>
+    COMMAND ${TINTWERK_READ_HELP} ${PERL_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl man $<TARGET_FILE:tintwerk-cli>
             ${cli_commands}
     DEPENDS tintwerk-cli ${PROJECT_SOURCE_DIR}/cmake/FromCliHelp.pl
     COMMENT "Reading the help of tintwerk-cli's subcommands for its manual page"

@@ -4,13 +4,7 @@
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -DVERSION=... -P DebianPackageTest.cmake
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}\n${err}")
-    endif()
-    set(output "${out}${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../common/RunOrFail.cmake)
 
 # cpack needs dpkg-shlibdeps and file for the dependencies, the checks dpkg-deb and lintian.
 set(missing "")
@@ -76,7 +70,10 @@ foreach(file
         usr/share/metainfo/org.marrowfen.Tintwerk.metainfo.xml
         usr/share/icons/hicolor/256x256/apps/tintwerk.png
         usr/share/doc/tintwerk/copyright
-        usr/share/doc/tintwerk/changelog.Debian.gz)
+        usr/share/doc/tintwerk/changelog.Debian.gz
+        usr/share/man/man1/tintwerk.1.gz
+        usr/share/man/man1/tintwerk-cli.1.gz
+        usr/share/bash-completion/completions/tintwerk-cli)
     if(NOT EXISTS "${root}/${file}")
         message(FATAL_ERROR "the package has no /${file}")
     endif()
@@ -134,6 +131,14 @@ string(REPLACE "-" ";" upstream_version "${VERSION}")
 list(GET upstream_version 0 upstream_version)
 if(NOT output MATCHES "${upstream_version}")
     message(FATAL_ERROR "tintwerk-cli --version does not name version ${upstream_version}: ${output}")
+endif()
+
+# The translations travel inside the programs: a German user is answered in German.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LC_ALL --unset=LC_MESSAGES --unset=LANGUAGE
+        LANG=de_DE.UTF-8 "${root}/usr/bin/tintwerk-cli"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT err MATCHES "kein Befehl angegeben")
+    message(FATAL_ERROR "the packaged tintwerk-cli does not answer in German under LANG=de_DE.UTF-8 (${status}):\n${err}")
 endif()
 
 # The window program must come up and keep running; it is stopped after a few seconds.
