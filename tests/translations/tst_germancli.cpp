@@ -1,4 +1,5 @@
-// The command line speaks the language of the environment it is started in.
+// The command line and the window program speak the language of the environment they are
+// started in.
 
 #include <QProcess>
 #include <QtTest>
@@ -54,6 +55,25 @@ private slots:
         // Option names are the same in every language.
         const QString errors = QString::fromUtf8(cli.readAllStandardError());
         QVERIFY2(errors.contains(QStringLiteral("Siehe 'tintwerk-cli index --help'.")), qPrintable(errors));
+    }
+
+    // The window program chooses its language the same way, before it makes anything.
+    void windowProgramInTheUsersLanguage()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TINTWERK_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
+        QCOMPARE(program.exitCode(), 0);
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(help.contains(QStringLiteral("Sprites über Paletten aus Farbgruppen umfärben.")),
+                 qPrintable(help));
+        // Qt's own part of the help comes along.
+        QVERIFY2(help.contains(QStringLiteral("Optionen:")), qPrintable(help));
     }
 };
 
