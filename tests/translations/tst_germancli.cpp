@@ -4,6 +4,22 @@
 #include <QProcess>
 #include <QtTest>
 
+namespace {
+
+// Starts the program with LANG alone deciding its language, as on a desktop whose session sets
+// nothing more specific.
+void startWithLang(QProcess& process, const QString& lang, const char* program, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(program), arguments);
+}
+
+} // namespace
+
 class TestGermanCli : public QObject
 {
     Q_OBJECT
@@ -28,13 +44,7 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(QString, expected);
         QProcess cli;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // LANG alone decides, as on a desktop whose session sets nothing more specific.
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            environment.remove(QLatin1String(name));
-        environment.insert(QStringLiteral("LANG"), lang);
-        cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(TINTWERK_CLI), QStringList());
+        startWithLang(cli, lang, TINTWERK_CLI, {});
         QVERIFY2(cli.waitForFinished(60000), qPrintable(cli.errorString()));
         QCOMPARE(cli.exitCode(), 2);
         const QString errors = QString::fromUtf8(cli.readAllStandardError());
@@ -44,12 +54,8 @@ private slots:
     void germanHelpOfACommand()
     {
         QProcess cli;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            environment.remove(QLatin1String(name));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-        cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(TINTWERK_CLI), {QStringLiteral("index"), QStringLiteral("--palette")});
+        startWithLang(cli, QStringLiteral("de_DE.UTF-8"), TINTWERK_CLI,
+                      {QStringLiteral("index"), QStringLiteral("--palette")});
         QVERIFY2(cli.waitForFinished(60000), qPrintable(cli.errorString()));
         QCOMPARE(cli.exitCode(), 2);
         // Option names are the same in every language.
@@ -61,12 +67,7 @@ private slots:
     void windowProgramInTheUsersLanguage()
     {
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            environment.remove(QLatin1String(name));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TINTWERK_PROGRAM), {QStringLiteral("--help")});
+        startWithLang(program, QStringLiteral("de_DE.UTF-8"), TINTWERK_PROGRAM, {QStringLiteral("--help")});
         QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
         QCOMPARE(program.exitCode(), 0);
         const QString help = QString::fromUtf8(program.readAllStandardOutput());
