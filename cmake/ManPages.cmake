@@ -14,16 +14,6 @@ endif()
 set(TINTWERK_MAN_DIR ${PROJECT_BINARY_DIR}/man)
 file(MAKE_DIRECTORY ${TINTWERK_MAN_DIR})
 
-# How the build runs its programs to read their help for the pages and the completion. The help
-# follows the locale: the pages are made from the English source texts whatever language the
-# build machine speaks.
-set(TINTWERK_READ_HELP ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE=)
-if(TINTWERK_SANITIZERS)
-    # The suites look for leaks with the libraries' own suppressed; a program run only for its
-    # help must not fail the build over a leak of fontconfig's.
-    list(APPEND TINTWERK_READ_HELP ASAN_OPTIONS=detect_leaks=0)
-endif()
-
 # tintwerk_man_page(<target> [NAME <what it does>] [INCLUDES <help2man include files...>])
 # Makes ${TINTWERK_MAN_DIR}/<target>.1.gz from the program built by <target>.
 function(tintwerk_man_page target)

@@ -4,8 +4,6 @@
 
 #include "recolorset/PaletteFileContent.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace PaletteFileEncoders {

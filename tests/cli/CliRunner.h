@@ -1,20 +1,16 @@
 #pragma once
 
+#include "common/ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QStringList>
 #include <QtTest>
 
 /// What a run of tintwerk-cli did.
-struct CliResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using CliResult = ProgramRun;
 
 /// How much room the run has to write files.
 enum class Room { AsUsual, None };
@@ -24,26 +20,14 @@ enum class Room { AsUsual, None };
 /// permission, which the superuser could write into all the same).
 inline CliResult runCli(const QStringList& arguments, Room room = Room::AsUsual)
 {
-    QProcess process;
     if (room == Room::None) {
         // A file size limit of zero; the signal it would raise ignored, so that writes fail instead.
-        process.start(QStringLiteral("/bin/sh"),
-                      QStringList{"-c", "ulimit -f 0 && trap '' XFSZ && exec \"$0\" \"$@\"",
-                                  QStringLiteral(TINTWERK_CLI)} +
-                          arguments);
-    } else {
-        process.start(QStringLiteral(TINTWERK_CLI), arguments);
+        return runProgram(QStringLiteral("/bin/sh"),
+                          QStringList{"-c", "ulimit -f 0 && trap '' XFSZ && exec \"$0\" \"$@\"",
+                                      QStringLiteral(TINTWERK_CLI)} +
+                              arguments);
     }
-    CliResult result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        result.err = QStringLiteral("tintwerk-cli did not finish normally");
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return runProgram(QStringLiteral(TINTWERK_CLI), arguments);
 }
 
 inline QByteArray fileBytes(const QString& fileName)

@@ -2,7 +2,7 @@
 // loader when tintwerk-cli is first completed in an interactive bash, and asked for the words
 // of a command line as bash asks.
 
-#include "install/ProgramRun.h"
+#include "install/CliHelp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The manual pages as man shows them, and the programs they are made from answering --help and
 // --version where there is no display (a server, a build machine).
 
-#include "install/ProgramRun.h"
+#include "install/CliHelp.h"
 
 #include <QFileInfo>
 #include <QProcessEnvironment>

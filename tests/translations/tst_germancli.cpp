@@ -1,21 +1,21 @@
 // The command line and the window program speak the language of the environment they are
 // started in.
 
-#include <QProcess>
+#include "common/ProgramRun.h"
+
 #include <QtTest>
 
 namespace {
 
-// Starts the program with LANG alone deciding its language, as on a desktop whose session sets
+// The environment with LANG alone deciding the language, as on a desktop whose session sets
 // nothing more specific.
-void startWithLang(QProcess& process, const QString& lang, const char* program, const QStringList& arguments)
+QProcessEnvironment withLang(const QString& lang)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LANG"), lang);
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(program), arguments);
+    return environment;
 }
 
 } // namespace
@@ -43,34 +43,27 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, expected);
-        QProcess cli;
-        startWithLang(cli, lang, TINTWERK_CLI, {});
-        QVERIFY2(cli.waitForFinished(60000), qPrintable(cli.errorString()));
-        QCOMPARE(cli.exitCode(), 2);
-        const QString errors = QString::fromUtf8(cli.readAllStandardError());
-        QVERIFY2(errors.startsWith(expected), qPrintable(errors));
+        const ProgramRun cli = runProgram(QStringLiteral(TINTWERK_CLI), {}, withLang(lang));
+        QCOMPARE(cli.exitCode, 2);
+        QVERIFY2(cli.err.startsWith(expected), qPrintable(cli.err));
     }
 
     void germanHelpOfACommand()
     {
-        QProcess cli;
-        startWithLang(cli, QStringLiteral("de_DE.UTF-8"), TINTWERK_CLI,
-                      {QStringLiteral("index"), QStringLiteral("--palette")});
-        QVERIFY2(cli.waitForFinished(60000), qPrintable(cli.errorString()));
-        QCOMPARE(cli.exitCode(), 2);
+        const ProgramRun cli = runProgram(QStringLiteral(TINTWERK_CLI), {"index", "--palette"},
+                                          withLang(QStringLiteral("de_DE.UTF-8")));
+        QCOMPARE(cli.exitCode, 2);
         // Option names are the same in every language.
-        const QString errors = QString::fromUtf8(cli.readAllStandardError());
-        QVERIFY2(errors.contains(QStringLiteral("Siehe 'tintwerk-cli index --help'.")), qPrintable(errors));
+        QVERIFY2(cli.err.contains(QStringLiteral("Siehe 'tintwerk-cli index --help'.")), qPrintable(cli.err));
     }
 
     // The window program chooses its language the same way, before it makes anything.
     void windowProgramInTheUsersLanguage()
     {
-        QProcess program;
-        startWithLang(program, QStringLiteral("de_DE.UTF-8"), TINTWERK_PROGRAM, {QStringLiteral("--help")});
-        QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
-        QCOMPARE(program.exitCode(), 0);
-        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        const ProgramRun program =
+            runProgram(QStringLiteral(TINTWERK_PROGRAM), {"--help"}, withLang(QStringLiteral("de_DE.UTF-8")));
+        QCOMPARE(program.exitCode, 0);
+        const QString& help = program.out;
         QVERIFY2(help.contains(QStringLiteral("Sprites über Paletten aus Farbgruppen umfärben.")),
                  qPrintable(help));
         // Qt's own part of the help comes along.

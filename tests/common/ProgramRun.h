@@ -33,35 +33,11 @@ runProgram(const QString& program, const QStringList& arguments,
     if (!process.waitForFinished(240000))
         process.kill();
     run.finished = process.exitStatus() == QProcess::NormalExit && process.error() != QProcess::Timedout;
-    run.exitCode = process.exitCode();
+    // A crashed or killed program has no exit code, and must not pass for one that succeeded.
+    run.exitCode = run.finished ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
+    if (!run.finished)
+        run.err.prepend(QStringLiteral("%1 did not finish normally.\n").arg(program));
     return run;
-}
-
-/// The subcommands that "tintwerk-cli --help" lists.
-inline QStringList cliSubcommands(const QString& cli)
-{
-    const ProgramRun help = runProgram(cli, {QStringLiteral("--help")});
-    const QString listing =
-        help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
-    QStringList names;
-    for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        names << line.simplified().section(QLatin1Char(' '), 0, 0);
-    return names;
-}
-
-/// The option names ("-o", "--output", ...) that "tintwerk-cli COMMAND --help" lists.
-inline QStringList cliOptions(const QString& cli, const QString& command)
-{
-    const ProgramRun help = runProgram(cli, {command, QStringLiteral("--help")});
-    QStringList names;
-    for (const QString& line : help.out.section(QStringLiteral("Options:\n"), 1).split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QLatin1String("  -")))
-            continue;
-        const QString spec = line.trimmed().section(QStringLiteral("  "), 0, 0);
-        for (const QString& name : spec.split(QStringLiteral(", ")))
-            names << name.section(QLatin1Char(' '), 0, 0);
-    }
-    return names;
 }
